@@ -1,0 +1,31 @@
+# PRESET is one of release, sanitize (address and undefined behaviour) and threads (the thread sanitizer).
+PRESET ?= release
+JOBS ?= $(shell nproc)
+
+SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp')
+
+.PHONY: build test bench format check-format packages configure clean
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target bench
+
+format: packages
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i
+
+check-format: packages
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format --dry-run --Werror
+
+packages:
+	@scripts/install-packages
+
+configure: packages
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+
+clean:
+	rm -rf build

@@ -1,0 +1,4 @@
+# What a team changes to ship its own game. The defaults suit the sample on a developer's machine.
+
+set(BRASCA_PLATFORM android CACHE STRING "The platform word: selects paths, packages and the configuration document")
+set_property(CACHE BRASCA_PLATFORM PROPERTY STRINGS android ios windows osx webgl)
