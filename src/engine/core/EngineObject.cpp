@@ -78,6 +78,10 @@ void EngineObject::RequireAlive() const {
     if (IsDestroyed()) throw Error("this {} has been destroyed", GetType().GetShortName());
 }
 
+void EngineObject::Abandon() {
+    if (std::exchange(_life, Life::Destroyed) == Life::Living) Lasting<Graveyard>().destroyed.push_back(Share(this));
+}
+
 void EngineObject::Release() {
     FieldList::Of(*this).DropReferences();
 }

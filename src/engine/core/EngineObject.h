@@ -53,7 +53,7 @@ protected:
     virtual void Release();
 
     /// For an owner that is freed without having been destroyed: its parts end with it, without callbacks.
-    void Abandon() { _life = Life::Destroyed; }
+    void Abandon();
 
 private:
     enum class Life : std::uint8_t { Living, Ending, Destroyed };
