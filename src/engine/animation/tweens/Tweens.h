@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/tweens/Sequence.h"
+#include "engine/animation/tweens/Tweener.h"
+
+namespace Engine {
+
+class Transform;
+
+/// Makes tweens, plays them once a frame, and finds them by their target.
+class Tweens {
+public:
+    /// Of any value, through its accessors.
+    template <class T>
+    static Ref<Tweener> Of(Delegate<T()> get, Delegate<void(T)> set, T end, float duration) {
+        return Start([get] { return ToTweenValue(get()); }, [set](const TweenValue& value) { set(value.To<T>()); },
+                     ToTweenValue(end), duration, nullptr);
+    }
+
+    /// Of a property of an object, which becomes the target.
+    template <class Target, class Get, class Set, class T>
+    static Ref<Tweener> Of(Target& target, Get get, Set set, T end, float duration) {
+        return Start([target = Share(&target), get] { return ToTweenValue(std::invoke(get, *target)); },
+                     [target = Share(&target), set](const TweenValue& to) { std::invoke(set, *target, to.To<T>()); },
+                     ToTweenValue(end), duration, Share(&target));
+    }
+
+    /// Of one number of a vector property; the others stay free for other tweens.
+    template <class Target, class Get, class Set>
+    static Ref<Tweener> OfAxis(Target& target, Get get, Set set, int axis, float end, float duration) {
+        const auto setAxis = [=](Target& object, float number) {
+            auto vector = std::invoke(get, object);
+            vector[axis] = number;
+            std::invoke(set, object, vector);
+        };
+        return Of(
+            target, [=](Target& object) { return std::invoke(get, object)[axis]; }, setAxis, end, duration);
+    }
+
+    enum AxisIndex { X, Y, Z };
+
+    static Ref<Tweener> Move(Transform& transform, Vector3 end, float duration);
+    static Ref<Tweener> Move(Transform& transform, AxisIndex axis, float end, float duration);
+    static Ref<Tweener> MoveLocal(Transform& transform, Vector3 end, float duration);
+    static Ref<Tweener> MoveLocal(Transform& transform, AxisIndex axis, float end, float duration);
+    static Ref<Tweener> Scale(Transform& transform, Vector3 end, float duration);
+    static Ref<Tweener> Scale(Transform& transform, AxisIndex axis, float end, float duration);
+
+    /// By the shortest turn of each angle, unless the tween is told otherwise.
+    static Ref<Tweener> Rotate(Transform& transform, Vector3 angles, float duration);
+    static Ref<Tweener> RotateLocal(Transform& transform, Vector3 angles, float duration);
+
+    static Ref<Sequence> NewSequence();
+
+    /// The tweens that are not killed and are in no sequence; with a target, only its own.
+    static std::vector<Ref<Tween>> GetAll();
+    static std::vector<Ref<Tween>> GetAll(const Object& target);
+
+    /// Gives the number killed.
+    static int Kill(const Object& target, bool complete = false);
+
+private:
+    class Player;
+
+    template <class T>
+    static TweenValue ToTweenValue(const T& value) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return static_cast<double>(value);
+        } else {
+            return value;
+        }
+    }
+
+    static Ref<Tweener> Start(Tweener::Getter get, Tweener::Setter set, const TweenValue& end, float duration,
+                              const Ref<Object>& target);
+};
+
+}  // namespace Engine
