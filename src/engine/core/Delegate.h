@@ -68,6 +68,10 @@ class Delegate<R(Args...)> : public DelegateBase {
     static constexpr bool IsCallable =
         !std::is_same_v<F, Delegate> && !std::is_member_pointer_v<F> && std::is_invocable_r_v<R, F&, Args...>;
 
+    template <class T, class Method>
+    static constexpr bool IsMethod =
+        std::conjunction_v<std::is_member_function_pointer<Method>, std::is_invocable<Method, T*, Args...>>;
+
 public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
@@ -83,7 +87,7 @@ public:
     }
 
     /// A method of an object: `{this, &Loader::OnTick}`.
-    template <class T, class Method, std::enable_if_t<std::is_member_function_pointer_v<Method>, int> = 0>
+    template <class T, class Method, std::enable_if_t<IsMethod<T, Method>, int> = 0>
     Delegate(T* target, Method method) {
         Set([target,
              method](Args... args) -> R { return static_cast<R>((target->*method)(std::forward<Args>(args)...)); },
