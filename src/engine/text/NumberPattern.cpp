@@ -1,0 +1,121 @@
+#include "engine/text/NumberPattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Error.h"
+#include "engine/text/Parse.h"
+#include "engine/text/Strings.h"
+
+namespace Engine {
+namespace {
+
+constexpr int DefaultDecimals = 2;
+
+struct Layout {
+    size_t leastWholeDigits = 1;
+    size_t leastDecimals = 0;
+    size_t mostDecimals = 0;
+    bool isGrouped = false;
+    std::string_view prefix, suffix;
+};
+
+/// A number's decimal digits. Rounding these, not the binary value, is what makes 2.675 round to 2.68.
+struct Digits {
+    explicit Digits(const Value& number) {
+        std::string text = number.ToString();
+        isNegative = text.starts_with('-');
+        const auto parts = Split(std::string_view(text).substr(isNegative), 'E');
+        point = static_cast<int>(std::min(parts[0].find('.'), parts[0].size()));
+        if (parts.size() > 1) point += Parse<int>(parts[1]);
+        digits = Replace(parts[0], ".", "");
+    }
+
+    /// Leaves exactly `decimals` digits behind the point, and at least one before it.
+    void Round(size_t decimals) {
+        const int zeros = 1 + std::max(0, -point);
+        digits.insert(0, zeros, '0');
+        point += zeros;
+        const size_t kept = point + decimals;
+        bool carry = kept < digits.size() && digits[kept] >= '5';
+        digits.resize(kept, '0');
+        for (auto digit = digits.rbegin(); carry; ++digit) {
+            carry = *digit == '9';
+            *digit = carry ? '0' : static_cast<char>(*digit + 1);
+        }
+    }
+
+    std::string digits;
+    int point;
+    bool isNegative;
+};
+
+std::string Write(const Value& number, const Layout& layout) {
+    Digits decimal(number);
+    if (layout.prefix.find('%') != std::string::npos || layout.suffix.find('%') != std::string::npos)
+        decimal.point += 2;
+    decimal.Round(layout.mostDecimals);
+
+    std::string whole = decimal.digits.substr(0, decimal.point), fraction = decimal.digits.substr(decimal.point);
+    whole = PadLeft(whole.erase(0, whole.find_first_not_of('0')), layout.leastWholeDigits, '0');
+    fraction.resize(std::max(layout.leastDecimals, fraction.find_last_not_of('0') + 1));
+    for (size_t at = whole.size(); layout.isGrouped && at > 3;) whole.insert(at -= 3, ",");
+
+    const bool isZero = decimal.digits.find_first_not_of('0') == std::string::npos;
+    return fmt::format("{}{}{}{}{}{}", decimal.isNegative && !isZero ? "-" : "", layout.prefix, whole,
+                       fraction.empty() ? "" : ".", fraction, layout.suffix);
+}
+
+std::string WritePicture(const Value& number, std::string_view picture) {
+    const size_t first = picture.find_first_of("0#."), last = picture.find_last_of("0#");
+    if (last == std::string_view::npos) return std::string(picture);
+
+    const std::string places = Replace(picture.substr(first, last + 1 - first), ",", "");
+    const size_t point = std::min(places.find('.'), places.size());
+    const std::string fraction = places.substr(std::min(point + 1, places.size()));
+    return Write(number, {.leastWholeDigits = point - std::min(places.find('0'), point),
+                          .leastDecimals = fraction.find_last_of('0') + 1,
+                          .mostDecimals = fraction.size(),
+                          .isGrouped = places.size() < last + 1 - first,
+                          .prefix = picture.substr(0, first),
+                          .suffix = picture.substr(last + 1)});
+}
+
+std::string WriteHexadecimal(const Value& number, size_t leastDigits) {
+    const std::uint64_t bits = number.If<int>() ? static_cast<std::uint32_t>(number.To<int>())
+                                                : static_cast<std::uint64_t>(number.To<std::int64_t>());
+    return PadLeft(fmt::format("{:x}", bits), leastDigits, '0');
+}
+
+std::string WriteByLetter(const Value& number, char letter, std::optional<int> count) {
+    const bool isInteger = number.If<std::int32_t>() || number.If<std::int64_t>();
+    const size_t decimals = count.value_or(DefaultDecimals), digits = std::max(count.value_or(1), 1);
+    switch (ToUpper({&letter, 1})[0]) {
+        case 'G': return number.ToString();
+        case 'F': return Write(number, {1, decimals, decimals});
+        case 'N': return Write(number, {1, decimals, decimals, true});
+        case 'P': return Write(number, {1, decimals, decimals, true, "", "%"});
+        case 'D':
+            if (isInteger) return Write(number, {digits});
+            break;
+        case 'X':
+            if (!isInteger) break;
+            return letter == 'X' ? ToUpper(WriteHexadecimal(number, digits)) : WriteHexadecimal(number, digits);
+    }
+    throw Error("the pattern \"{}\" cannot write {}", letter, number.ToString());
+}
+
+bool IsLetterPattern(std::string_view pattern) {
+    const char letter = ToUpper(pattern)[0];
+    return letter >= 'A' && letter <= 'Z' && pattern.size() <= 3 && std::ranges::all_of(pattern.substr(1), IsDigit);
+}
+
+}  // namespace
+
+std::string FormatNumber(const Value& number, std::string_view pattern) {
+    if (pattern.empty() || !std::isfinite(number.To<double>())) return number.ToString();
+    if (IsLetterPattern(pattern)) return WriteByLetter(number, pattern[0], TryParse<int>(pattern.substr(1)));
+    return WritePicture(number, pattern);
+}
+
+}  // namespace Engine

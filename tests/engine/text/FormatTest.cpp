@@ -1,0 +1,88 @@
+#include "engine/text/Format.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Error.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/NumberPattern.h"
+#include "engine/text/Parse.h"
+#include "support/ManualClock.h"
+
+namespace Engine {
+namespace {
+
+TEST(Parse, ReadsWholeTextsWithinRange) {
+    EXPECT_EQ(TryParse<int>(" +42\n"), 42);
+    EXPECT_EQ(TryParse<int>("-2147483648"), INT_MIN);
+    EXPECT_EQ(TryParse<std::int64_t>("9007199254740993"), 9007199254740993);
+    EXPECT_EQ(TryParse<double>("-.5E+2"), -50);
+    EXPECT_EQ(TryParse<float>("-Infinity"), -INFINITY);
+    EXPECT_EQ(TryParse<bool>(" TRUE"), true);
+    for (const char* text : {"", "-", "+-1", "1.5", "1 2", "0x1", "2147483648"})
+        EXPECT_FALSE(TryParse<int>(text)) << text;
+    for (const char* text : {".", "1,5", "1e", "inf", "1e999"}) EXPECT_FALSE(TryParse<double>(text)) << text;
+    EXPECT_THAT([] { Parse<int>("ten"); }, testing::ThrowsMessage<Error>("\"ten\" is not a 32-bit integer"));
+}
+
+TEST(FormatNumber, FollowsLettersAndPictures) {
+    const std::tuple<Value, std::string, std::string> cases[] = {
+        {1.5, "#.##", "1.5"},
+        {0.5, "#.##", ".5"},
+        {0, "#.##", ""},
+        {1023.999, "#.##", "1024"},
+        {0.4, "####", ""},
+        {1703980800.5, "####", "1703980801"},
+        {9999.4f, "N0", "9,999"},
+        {-999999.5, "N0", "-1,000,000"},
+        {-0.4, "N0", "0"},
+        {2.675, "f2", "2.68"},
+        {1e-7, "F", "0.00"},
+        {1e21, "F0", "1000000000000000000000"},
+        {-7, "D3", "-007"},
+        {-1, "X", "FFFFFFFF"},
+        {10, "x2", "0a"},
+        {0.256, "P1", "25.6%"},
+        {0.256, "0%", "26%"},
+        {1234.5, "$#,#00.00#", "$1,234.50"},
+        {5, "00", "05"},
+        {NAN, "N0", "NaN"},
+        {INT64_MAX, "N0", "9,223,372,036,854,775,807"},
+    };
+    for (const auto& [number, pattern, text] : cases) EXPECT_EQ(FormatNumber(number, pattern), text) << pattern;
+    EXPECT_THROW(FormatNumber(1.5, "D"), Error);
+}
+
+TEST(Format, FillsPlaceholders) {
+    const Value date = Value::Box(DateTime::FromUnixMilliseconds(0));
+    EXPECT_EQ(Format("{1}{0}{1} {{{0}}}", {"a", 2}), "2a2 {a}");
+    EXPECT_EQ(Format("[{0,4}|{0,-3}|{1,6:f2}|{2:f2}|{3}]", {"球", 1.5f, true, nullptr}), "[   球|球  |  1.50|True|]");
+    EXPECT_EQ(Format("{0:yyyy/MM/dd HH:mm}", {date}), "1970/01/01 00:00");
+}
+
+TEST(Format, RefusesMalformedFormats) {
+    for (const char* format : {"{", "}", "{}", "{a}", "{0", "{1}", "{-0}", "{0,}", "{0,99999999}", "{{x:1}"})
+        EXPECT_THROW(Format(format, {1}), Error) << format;
+}
+
+TEST(DateTime, WritesByPattern) {
+    const DateTime time = DateTime::FromUnixMilliseconds(1'709'215'509'070);
+    const std::pair<std::string, std::string> cases[] = {
+        {"yy-M-d H:m:s.ff", "24-2-29 14:5:9.07"},
+        {"ddd dddd MMM MMMM hh tt", "Thu Thursday Feb February 02 PM"},
+        {"yyyy年MM月 'day' \\d 'open", "2024年02月 day d open"},
+    };
+    for (const auto& [pattern, text] : cases) EXPECT_EQ(time.Format(pattern), text);
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(-1).ToString(), "1969-12-31 23:59:59");
+    EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), Error);
+}
+
+TEST(DateTime, ReadsTheEnginesClockAndTheDevicesZone) {
+    setenv("TZ", "XYZ-3", 1);
+    tzset();
+    Testing::ManualClock::Get().Advance(90);
+    EXPECT_EQ(DateTime::UtcNow().ToLocal().ToString(), "2024-01-01 03:01:30");
+}
+
+}  // namespace
+}  // namespace Engine
