@@ -1,0 +1,238 @@
+#include "engine/animation/controllers/AnimationController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Error.h"
+#include "engine/core/Lasting.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+const Registration<AnimationController> AnimationControllerRegistration;
+
+/// Frame lengths are floats: their sum may fall just short of a time that they fill.
+constexpr double Rounding = 1e-6;
+
+bool IsTrigger(const StateMachine::Parameter& parameter) {
+    return parameter.kind == StateMachine::Parameter::Kind::Trigger;
+}
+
+float TimeInClip(const AnimationClip& clip, double time) {
+    return static_cast<float>(clip.loops && clip.GetLength() > 0 ? std::fmod(time, clip.GetLength()) : time + Rounding);
+}
+
+/// How often playback has passed the event by that time.
+double CountPasses(const AnimationClip& clip, const AnimationEvent& event, double time) {
+    const double since = time + Rounding - event.time;
+    if (since < 0) return 0;
+    return clip.loops && clip.GetLength() > 0 ? 1 + std::floor(since / clip.GetLength()) : 1;
+}
+
+}  // namespace
+
+/// Advances the enabled controllers once a frame.
+class AnimationController::Runner {
+public:
+    Runner() {
+        FrameLoop::Add(FramePhase::Animation, [this] { Run(); });
+    }
+
+    void Add(AnimationController& controller) {
+        if (!std::exchange(controller._isListed, true)) _controllers.push_back(Share(&controller));
+    }
+
+private:
+    void Run() {
+        for (size_t i = 0, count = _controllers.size(); i < count; ++i) {
+            AnimationController& controller = *_controllers[i];
+            if (!controller.IsActiveAndEnabled()) continue;
+            Guarded([&] { controller.Advance(controller._isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta()); });
+        }
+        std::erase_if(_controllers, [](const Ref<AnimationController>& controller) {
+            controller->_isListed = controller->IsActiveAndEnabled();
+            return !controller->_isListed;
+        });
+    }
+
+    std::vector<Ref<AnimationController>> _controllers;
+};
+
+void AnimationController::SetStateMachine(Ref<StateMachine> machine) {
+    _machine = std::move(machine);
+    Rebind();
+}
+
+bool AnimationController::HasParameter(std::string_view name) const {
+    return _bound && _bound->FindParameter(name) != StateMachine::None;
+}
+
+double AnimationController::GetParameter(std::string_view name) const {
+    return HasParameter(name) ? _parameters[_bound->FindParameter(name)] : 0;
+}
+
+void AnimationController::SetParameter(std::string_view name, double value) {
+    RequireAlive();
+    const int index = _bound ? _bound->FindParameter(name) : StateMachine::None;
+    if (index != StateMachine::None) _parameters[index] = value;
+}
+
+bool AnimationController::HasState(std::string_view name) const {
+    return _bound && _bound->FindState(name) != StateMachine::None;
+}
+
+std::string_view AnimationController::GetStateName() const {
+    return HasStates() ? _bound->states[_playback.state].name : std::string_view();
+}
+
+float AnimationController::GetStateProgress() const {
+    const AnimationClip* clip = GetClip(_playback);
+    return clip && clip->GetLength() > 0 ? static_cast<float>((_playback.time + Rounding) / clip->GetLength()) : 1;
+}
+
+void AnimationController::Play(std::string_view state, float progress, float fade) {
+    if (!HasState(state)) throw Error(R"(the animation controller of "{}" has no state "{}")", GetName(), state);
+    Enter(_bound->FindState(state), fade);
+    const AnimationClip* clip = GetClip(_playback);
+    if (clip && progress > 0) _playback = {_playback.state, progress * clip->GetLength(), false};
+}
+
+void AnimationController::Rebind() {
+    RequireAlive();
+    _bound = _machine;
+    _parameters.clear();
+    if (_bound)
+        for (const StateMachine::Parameter& parameter : _bound->parameters) _parameters.push_back(parameter.value);
+    _bindings.clear();
+    _pose = {};
+    _playback = {};
+    _fadingOut.reset();
+}
+
+void AnimationController::Advance(float seconds) {
+    if (!HasStates()) return;
+    BindFields();
+    TakeTransition();
+
+    const Playback before = _playback;
+    const float step = seconds * _speed;
+    Move(_playback, step);
+    if (_fadingOut) Move(*_fadingOut, step);
+    if ((_fadeTime += std::abs(step)) >= _fadeDuration) _fadingOut.reset();
+
+    SamplePose();
+    _pose.Write();
+    RaiseEvents(before);
+}
+
+void AnimationController::ListFields(FieldList& fields) {
+    Behaviour::ListFields(fields);
+    fields.Add("stateMachine", _machine).Add("speed", _speed).Add("unscaled", _isUnscaled);
+}
+
+void AnimationController::OnFieldsChanged() {
+    if (_bound != _machine) Rebind();
+    Behaviour::OnFieldsChanged();
+}
+
+void AnimationController::OnEnable() {
+    Lasting<Runner>().Add(*this);
+}
+
+void AnimationController::OnDisable() {
+    _playback = {};
+    _fadingOut.reset();
+    for (size_t i = 0; i < _parameters.size(); ++i)
+        if (IsTrigger(_bound->parameters[i])) _parameters[i] = 0;
+}
+
+const AnimationClip* AnimationController::GetClip(const Playback& playback) const {
+    if (!HasStates() || playback.state == StateMachine::None) return nullptr;
+    const AnimationClip* clip = _bound->states[playback.state].clip.get();
+    return Alive(clip) ? clip : nullptr;
+}
+
+void AnimationController::BindFields() {
+    if (!_bindings.empty()) return;
+    for (const StateMachine::State& state : _bound->states)
+        _bindings.push_back(state.clip ? _pose.Bind(*state.clip, GetSceneObject()) : Pose::Binding());
+}
+
+void AnimationController::Enter(int state, float fade) {
+    BindFields();
+
+    // A fade that is cut short goes on from the blend it had reached.
+    const bool wasFading = _fadingOut.has_value();
+    _fadingOut.reset();
+    if (fade > 0) {
+        _pose.Hold();
+        _fadingOut = wasFading ? Playback{StateMachine::None} : _playback;
+    }
+    _fadeTime = 0;
+    _fadeDuration = fade;
+    _playback = {state};
+}
+
+bool AnimationController::IsDue(const StateMachine::Transition& transition) const {
+    const auto holds = [&](const auto& condition) { return condition.Holds(_parameters.at(condition.parameterIndex)); };
+    const auto isTrigger = [&](const auto& condition) {
+        return IsTrigger(_bound->parameters[condition.parameterIndex]);
+    };
+
+    const bool isFromAny = transition.fromIndex == StateMachine::None;
+    if (!isFromAny && transition.fromIndex != _playback.state) return false;
+    if (GetStateProgress() < transition.exitTime || !std::ranges::all_of(transition.conditions, holds)) return false;
+    return !isFromAny || transition.toIndex != _playback.state || std::ranges::any_of(transition.conditions, isTrigger);
+}
+
+void AnimationController::TakeTransition() {
+    const auto due = std::ranges::find_if(_bound->transitions, [this](const auto& each) { return IsDue(each); });
+    if (due == _bound->transitions.end()) return;
+    for (const StateMachine::Condition& condition : due->conditions)
+        if (IsTrigger(_bound->parameters[condition.parameterIndex])) _parameters[condition.parameterIndex] = 0;
+    Enter(due->toIndex, due->duration);
+}
+
+void AnimationController::Move(Playback& playback, double seconds) const {
+    if (playback.state == StateMachine::None) return;
+    const StateMachine::State& state = _bound->states[playback.state];
+    const double speed = state.speed * (state.speedIndex == StateMachine::None ? 1 : _parameters[state.speedIndex]);
+    const double time = playback.time + seconds * speed;
+    playback = {playback.state, std::isfinite(time) ? std::max(time, 0.0) : playback.time, false};
+}
+
+void AnimationController::SamplePose() {
+    if (const AnimationClip* clip = _fadingOut ? GetClip(*_fadingOut) : nullptr)
+        _pose.SampleHeld(*clip, _bindings[_fadingOut->state], TimeInClip(*clip, _fadingOut->time));
+    if (const AnimationClip* clip = GetClip(_playback)) {
+        const float weight = _fadingOut ? _fadeTime / _fadeDuration : 1;
+        _pose.Sample(*clip, _bindings[_playback.state], TimeInClip(*clip, _playback.time), weight);
+    }
+}
+
+// An event comes once a step, however many loops that spans. A method that stops or redirects playback ends the rest.
+void AnimationController::RaiseEvents(const Playback& before) {
+    if (_playback.isFresh) return;
+    const Ref<const AnimationClip> clip = Share(GetClip(_playback));
+    if (!clip) return;
+
+    // What was still ahead comes first, then what lies beyond the turn of the loop.
+    const auto& events = clip->events;
+    const auto isBehind = [&](const AnimationEvent& event) { return event.time <= TimeInClip(*clip, before.time); };
+    const size_t first = before.isFresh ? 0 : std::ranges::count_if(events, isBehind);
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (IsEnding() || _playback.isFresh || _playback.state != before.state) return;
+        const AnimationEvent& event = events[(first + i) % events.size()];
+        const double passed = before.isFresh ? 0 : CountPasses(*clip, event, before.time);
+        if (CountPasses(*clip, event, _playback.time) <= passed) continue;
+        Guarded([&] {
+            if (GetSceneObject().CallMethod(event.method, event.argument)) return;
+            Log::Warning(fmt::format(R"(nothing on "{}" has the method "{}")", GetName(), event.method));
+        });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+#include "engine/animation/controllers/Pose.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Overloaded.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+concept FloatGroup = std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> ||
+    std::same_as<T, Rotation> || std::same_as<T, Color> || std::same_as<T, Rect>;
+
+/// The floats that a slot holds, in order; none for the other kinds.
+std::span<float> FloatsOf(const Slot& slot) {
+    return std::visit(Overloaded{
+                          [](float* number) { return std::span(number, 1); },
+                          []<FloatGroup T>(T* group) {
+                              return std::span(reinterpret_cast<float*>(group), sizeof(T) / sizeof(float));
+                          },
+                          [](const auto&) { return std::span<float>(); },
+                      },
+                      slot);
+}
+
+const void* AddressOf(const Slot& slot) {
+    if (const auto* flag = std::get_if<bool*>(&slot)) return *flag;
+    if (const auto* integer = std::get_if<std::int32_t*>(&slot)) return *integer;
+    return FloatsOf(slot).data();
+}
+
+Ref<EngineObject> FindOwner(const AnimationCurve& curve, SceneObject& root) {
+    const Ref<SceneObject> object = curve.path.empty() ? Share(&root) : root.FindChild(curve.path);
+    if (!object || curve.component.empty()) return object;
+    const Type* type = Type::Find(curve.component);
+    return type ? object->GetComponent(*type) : nullptr;
+}
+
+std::optional<Slot> FindSlot(EngineObject& owner, std::string_view field) {
+    const size_t dot = field.find('.');
+    const FieldList fields = FieldList::Of(owner);
+    const Slot* slot = fields.Find(field.substr(0, dot));
+    if (!slot || !AddressOf(*slot)) return std::nullopt;
+    if (dot == std::string_view::npos) return *slot;
+
+    const std::string_view letters = std::holds_alternative<Color*>(*slot) ? "rgba" : "xyzw";
+    const size_t index = field.size() == dot + 2 ? letters.find(field.back()) : std::string_view::npos;
+    if (index >= FloatsOf(*slot).size()) return std::nullopt;
+    return &FloatsOf(*slot)[index];
+}
+
+}  // namespace
+
+Vector4 Pose::Channel::Read() const {
+    if (const auto* flag = std::get_if<bool*>(&slot)) return {**flag, 0, 0, 0};
+    if (const auto* integer = std::get_if<std::int32_t*>(&slot)) return {**integer, 0, 0, 0};
+    Vector4 numbers;
+    std::ranges::copy(FloatsOf(slot), &numbers.x);
+    return numbers;
+}
+
+// A flag is on from the key that says 1 until the next key begins to lower it.
+void Pose::Channel::Write(const Vector4& numbers) const {
+    if (const auto* flag = std::get_if<bool*>(&slot)) **flag = numbers.x >= 1;
+    if (const auto* integer = std::get_if<std::int32_t*>(&slot)) **integer = Truncate(numbers.x);
+    const std::span<float> floats = FloatsOf(slot);
+    std::copy_n(&numbers.x, floats.size(), floats.begin());
+}
+
+Vector4 Pose::Channel::Sample(const AnimationCurve& curve, float time) const {
+    const bool isAngles = IsRotation() && curve.GetWidth() == 3;
+    const Vector4 numbers = curve.Sample(time, IsRotation() && !isAngles);
+    if (!isAngles) return numbers;
+    const Rotation rotation = FromAngles(numbers);
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
+    Binding binding;
+    for (const AnimationCurve& curve : clip.curves) {
+        if (binding.emplace_back(FindChannel(curve, root)) >= 0) continue;
+        Log::Warning(fmt::format(R"(the clip "{}" animates {}.{} at "{}", which "{}" lacks)", clip.GetName(),
+                                 curve.component, curve.field, curve.path, root.GetPath()));
+    }
+    return binding;
+}
+
+void Pose::Hold() {
+    for (Channel& channel : _channels)
+        if (Alive(channel.owner)) channel.held = channel.Read();
+}
+
+void Pose::SampleHeld(const AnimationClip& clip, const Binding& binding, float time) {
+    Sample(clip, binding, time);
+    for (const int index : binding)
+        if (index >= 0) _channels[index].held = _channels[index].value;
+}
+
+void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
+    for (size_t i = 0; i < std::min(binding.size(), clip.curves.size()); ++i) {
+        if (binding[i] < 0) continue;
+        Channel& channel = _channels[binding[i]];
+        const Vector4 sampled = channel.Sample(clip.curves[i], time);
+        const bool isLongWay = channel.IsRotation() && glm::dot(channel.held, sampled) < 0;
+        channel.value = weight >= 1 ? sampled : glm::mix(channel.held, isLongWay ? -sampled : sampled, weight);
+        channel.isSampled = true;
+    }
+}
+
+void Pose::Write() {
+    for (Channel& channel : _channels) {
+        if (!std::exchange(channel.isSampled, false)) continue;
+        Ref<EngineObject> owner = channel.owner.lock();
+        if (!Alive(owner)) continue;
+        const Vector4 before = channel.Read();
+        channel.Write(channel.value);
+        const bool isListed = !_changed.empty() && _changed.back() == owner;
+        if (channel.Read() != before && !isListed) _changed.push_back(std::move(owner));
+    }
+
+    // Being told may run any code, also this again.
+    while (!_changed.empty()) {
+        const Ref<EngineObject> owner = std::move(_changed.back());
+        _changed.pop_back();
+        if (Alive(owner)) Guarded([&] { owner->OnFieldsChanged(); });
+    }
+}
+
+int Pose::FindChannel(const AnimationCurve& curve, SceneObject& root) {
+    const Ref<EngineObject> owner = FindOwner(curve, root);
+    const std::optional<Slot> slot = owner ? FindSlot(*owner, curve.field) : std::nullopt;
+    if (!slot) return -1;
+
+    const auto found = std::ranges::find_if(_channels, [&](const Channel& channel) {
+        return channel.slot.index() == slot->index() && AddressOf(channel.slot) == AddressOf(*slot);
+    });
+    const auto index = static_cast<int>(found - _channels.begin());
+    if (found == _channels.end()) _channels.push_back({owner, *slot});
+    return index;
+}
+
+}  // namespace Engine

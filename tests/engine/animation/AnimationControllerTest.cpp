@@ -1,0 +1,154 @@
+#include "engine/animation/controllers/AnimationController.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Error.h"
+#include "engine/scene/MethodList.h"
+#include "engine/scene/Transform.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/Near.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Frames;
+using Testing::Near;
+using Kind = StateMachine::Parameter::Kind;
+
+struct Lamp : Component {
+    void ListFields(FieldList& fields) override { fields.Add("color", color); }
+    void OnFieldsChanged() override { ++changes; }
+
+    void ListMethods(MethodList& methods) override {
+        methods.Add("Note", this, &Lamp::Note).Add("Hide", this, &Lamp::Hide);
+    }
+
+    void Note(const std::string& text) { notes += text; }
+    void Hide() { GetSceneObject().SetActive(false); }
+
+    Color color = Color::White;
+    int changes = 0;
+    std::string notes;
+};
+
+const Registration<Lamp> LampRegistration;
+
+Ref<AnimationClip> Clip(std::vector<AnimationCurve> curves, std::vector<AnimationEvent> events = {},
+                        bool loops = false) {
+    const auto clip = Make<AnimationClip>();
+    clip->curves = std::move(curves);
+    clip->events = std::move(events);
+    clip->loops = loops;
+    clip->OnFieldsChanged();
+    return clip;
+}
+
+/// Moves the root along x for a second.
+Ref<AnimationClip> Slide(float from, float to) {
+    return Clip({{"", "Transform", "position.x", {0, 1}, {from, to}}});
+}
+
+class Animating : public testing::Test {
+protected:
+    void Play(std::vector<StateMachine::State> states, std::vector<StateMachine::Transition> transitions = {}) {
+        const auto machine = Make<StateMachine>();
+        machine->parameters = {{"Kick"}, {"Speed", Kind::Float}};
+        machine->states = std::move(states);
+        machine->transitions = std::move(transitions);
+        machine->OnFieldsChanged();
+        controller->SetStateMachine(machine);
+    }
+
+    float XAfter(double seconds) {
+        Frames::RunFor(seconds);
+        return std::round(root->GetTransform().GetPosition().x * 1000) / 1000;
+    }
+
+    Ref<SceneObject> root = SceneObject::Create("root"), arm = SceneObject::Create("arm", root.get());
+    Ref<Lamp> lamp = root->AddComponent<Lamp>();
+    Ref<AnimationController> controller = root->AddComponent<AnimationController>();
+};
+
+TEST_F(Animating, WritesStoredFieldsAndFallsSilentAtTheEnd) {
+    Play({{"Show", Clip({{"", "Lamp", "color.a", {0, 1}, {0, 1}, Easing::OutQuad},
+                         {"arm", "Transform", "rotation", {0, 1}, {0, 0, 0, 0, 0, 270}},
+                         {"arm", "", "active", {0, 0.8f}, {0, 1}}})}});
+    Frames::RunFor(0.5);
+    EXPECT_THAT(lamp->color, Near(Color{1, 1, 1, 0.75f}));
+    EXPECT_THAT(arm->GetTransform().GetAngles(), Near(Vector3(0, 0, 135)));
+    EXPECT_FALSE(arm->IsActiveInHierarchy());
+
+    Frames::RunFor(0.5);
+    EXPECT_EQ(lamp->color, Color::White);
+    EXPECT_TRUE(arm->IsActiveInHierarchy());
+    const int changes = lamp->changes;
+    Frames::RunFor(1);
+    EXPECT_EQ(lamp->changes, changes);
+}
+
+TEST_F(Animating, ATriggerIsUsedUpAndAnExitTimeLeadsBack) {
+    Play({{"Idle", Slide(0, 0)}, {"Kick", Slide(10, 20)}},
+         {{.to = "Kick", .conditions = {{"Kick"}}}, {.from = "Kick", .to = "Idle", .exitTime = 1}});
+    controller->SetTrigger("Unknown");
+    controller->SetTrigger("Kick");
+    EXPECT_EQ(XAfter(0.5), 15);
+    controller->SetTrigger("Kick");
+    EXPECT_EQ(XAfter(1), 20);
+    EXPECT_EQ(XAfter(0.02), 0);
+    EXPECT_EQ(controller->GetStateName(), "Idle");
+}
+
+TEST_F(Animating, ParametersChooseAndPaceAStateAndFadesBlend) {
+    Play({{"Idle", Slide(100, 100)}, {"Run", Slide(0, 10), 1, "Speed"}},
+         {{.to = "Run", .conditions = {{"Speed", StateMachine::Condition::Test::Greater, 0.1f}}, .duration = 0.4f}});
+    EXPECT_EQ(XAfter(1), 100);
+    controller->SetParameter("Speed", 0.5);
+    EXPECT_EQ(XAfter(0.2), 50.5);
+    EXPECT_TRUE(controller->IsInTransition());
+    controller->SetSpeed(2);
+    EXPECT_EQ(XAfter(0.4), 5);
+}
+
+TEST_F(Animating, EventsComeOnceInEachLoopFromFirstToLastFrame) {
+    Play({{"Loop", Clip({}, {{0.2f, "Note", ">"}, {0, "Note", "<"}, {0.1f, "Note", "-"}}, true)}});
+    Frames::RunFor(0.38);
+    EXPECT_EQ(lamp->notes, "<-><-");
+}
+
+TEST_F(Animating, AnEventThatHidesTheObjectResetsTheController) {
+    Play({{"Show", Slide(0, 10)}, {"Hide", Clip({}, {{0.1f, "Hide"}, {0.1f, "Note", "late"}})}},
+         {{.to = "Hide", .conditions = {{"Kick"}}}});
+    controller->Play("Hide");
+    Frames::RunFor(0.1);
+    EXPECT_FALSE(root->IsActiveSelf());
+    EXPECT_EQ(lamp->notes, "");
+
+    root->SetActive(true);
+    EXPECT_EQ(XAfter(0.5), 5);
+}
+
+TEST_F(Animating, PlaysOnPastWhatIsMissingOrDestroyed) {
+    const Testing::LogCapture log;
+    Play({{"Show", Clip({{"leg", "Transform", "scale", {0}, {1, 1, 1}},
+                         {"", "Lamp", "color.q", {0}, {1}},
+                         {"arm", "Transform", "position.y", {0, 1}, {0, 1}},
+                         {"", "Transform", "position.x", {0, 1}, {0, 10}}})}});
+    Frames::Step();
+    std::exchange(arm, nullptr)->DestroyNow();
+    EXPECT_EQ(XAfter(1), 10);
+    EXPECT_EQ(log.Messages(LogType::Warning).size(), 2u);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Animating, MalformedAssetsAreRefused) {
+    EXPECT_THROW(Clip({{"", "", "x", {0, 1}, {1, 2, 3}}}), Error);
+    EXPECT_THROW(Clip({{"", "", "x", {1, 0}, {1, 2}}}), Error);
+    EXPECT_THROW(Clip({{"", "", "x", {}, {}}}), Error);
+    EXPECT_THROW(Play({{"A"}}, {{.to = "B"}}), Error);
+    EXPECT_THROW(Play({{"A"}}, {{.to = "A", .conditions = {{"Jump"}}}}), Error);
+    EXPECT_THROW(controller->Play("A"), Error);
+}
+
+}  // namespace
+}  // namespace Engine
