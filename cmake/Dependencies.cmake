@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 
+find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
@@ -7,6 +8,8 @@ find_package(LibLZMA REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptComponent.h"
+#include "engine/system/downloads/DownloadRequest.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +42,7 @@ void FrameLoop::Step() {
 
     Time::BeginFrame();
     Run(FramePhase::Input);
+    DownloadRequest::PumpAll();
     Run(FramePhase::Downloads);
     Behaviour::StartNewcomers();
     while (Time::NextFixedStep()) {

@@ -18,6 +18,11 @@ std::string ToUtf8(std::u16string_view text, IllFormed handling = IllFormed::Thr
 /// A surrogate, or a number beyond Unicode, is written as U+FFFD.
 void AppendUtf8(std::string& text, char32_t character);
 
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(Mark) ? Mark.size() : 0);
+}
+
 bool IsAscii(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 
