@@ -1,0 +1,24 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "framework/singletons/SingletonMono.h"
+
+namespace Halvane {
+
+/// Hosts the routines and delayed calls that belong to no component of their own. Main thread only.
+class CoroutineProvider : public SingletonMono<CoroutineProvider> {
+public:
+    /// After `delay` seconds of game time, and no sooner than the next frame. The handle is never 0 or -1.
+    int CallLater(const Action& action, float delay);
+    bool CallLaterIsRegistered(int handle) const { return _callLaterHandles.contains(handle); }
+    void CancelCallLater(int handle) { _callLaterHandles.erase(handle); }
+
+    /// The routine that `CallLater` starts.
+    Routine CallLaterDo(int handle, Action action, float delay);
+
+private:
+    std::unordered_set<int> _callLaterHandles;
+};
+
+}  // namespace Halvane
