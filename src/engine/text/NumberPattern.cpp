@@ -59,7 +59,7 @@ std::string Write(const Value& number, const Layout& layout) {
     std::string whole = decimal.digits.substr(0, decimal.point), fraction = decimal.digits.substr(decimal.point);
     whole = PadLeft(whole.erase(0, whole.find_first_not_of('0')), layout.leastWholeDigits, '0');
     fraction.resize(std::max(layout.leastDecimals, fraction.find_last_not_of('0') + 1));
-    for (size_t at = whole.size(); layout.isGrouped && at > 3;) whole.insert(at -= 3, ",");
+    for (size_t at = whole.size(); layout.isGrouped && at > 3;) whole.insert(at -= 3, 1, ',');
 
     const bool isZero = decimal.digits.find_first_not_of('0') == std::string::npos;
     return fmt::format("{}{}{}{}{}{}", decimal.isNegative && !isZero ? "-" : "", layout.prefix, whole,
