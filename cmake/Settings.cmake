@@ -2,3 +2,5 @@
 
 set(BRASCA_PLATFORM android CACHE STRING "The platform word: selects paths, packages and the configuration document")
 set_property(CACHE BRASCA_PLATFORM PROPERTY STRINGS android ios windows osx webgl)
+
+set(BRASCA_DECOMPRESS_LIMIT 268435456 CACHE STRING "The most bytes that one gzip stream in memory may expand to")

@@ -76,6 +76,10 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string ToValidUtf8(std::string_view text) {
+    return IsValidUtf8(text) ? std::string(text) : ToUtf8(ToUtf16(text, IllFormed::Replace));
+}
+
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     for (size_t index = 0; index < text.size();) length += U16_LENGTH(NextCharacter(text, index));

@@ -26,6 +26,9 @@ constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
 bool IsAscii(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 
+/// With U+FFFD in the place of each ill-formed sequence.
+std::string ToValidUtf8(std::string_view text);
+
 /// In 16-bit units; an ill-formed sequence counts as one.
 std::size_t Utf16Length(std::string_view text);
 
