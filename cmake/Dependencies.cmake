@@ -11,5 +11,12 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
+pkg_check_modules(LuaJit REQUIRED IMPORTED_TARGET luajit)
+pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf)
+foreach(module lpeg socket mime)
+    find_library(LUA_${module}_LIBRARY lua5.1-${module} REQUIRED)
+    list(APPEND LUA_C_MODULES ${LUA_${module}_LIBRARY})
+endforeach()
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/script/binding/Form.h"
+
+namespace Engine {
+
+class BoundClass;
+
+/// What the last parameters of a form receive when a script leaves them out.
+struct Defaults {
+    template <class... Values>
+    explicit Defaults(const Values&... values) : values{Value(values)...} {}
+
+    std::vector<Value> values;
+};
+
+/// One name of a bound class: chooses among its overloads, and words its errors.
+class BoundMember {
+public:
+    enum class Kind { Function, Variable, StaticVariable };
+
+    static constexpr const char* ConstructorName = "New";
+
+    BoundMember(const BoundClass& owner, std::string name, Kind kind);
+
+    Kind GetKind() const { return _kind; }
+    bool IsWritable() const { return _setter.invoke; }
+
+    void AddOverload(const Form& form, Defaults defaults);
+    void SetAccessors(const Form& getter, const Form& setter);
+    void SetConstant(Value value);
+
+    /// Pushes a Lua function: the function itself, or a variable's getter of (object).
+    void PushClosure(lua_State* handle) const;
+
+    /// Pushes the setter of (object, value), which refuses when there is nothing to write.
+    void PushSetter(lua_State* handle) const;
+
+    /// Of a variable, with the stack that its closures get.
+    int Get(LuaStack& stack) const;
+    int Set(LuaStack& stack) const;
+
+private:
+    struct Overload {
+        bool Takes(int count) const;
+
+        Form form;
+        std::vector<Value> defaults;
+    };
+
+    template <int (BoundMember::*Operation)(LuaStack&) const>
+    static int Enter(lua_State* handle);
+
+    int Call(LuaStack& stack) const;
+    int Access(LuaStack& stack, const Form& accessor) const;
+    const Overload& Choose(const LuaStack& stack, int count) const;
+
+    /// The first place at which the overloads that take `count` values differ; beyond `count` when there is one.
+    int FirstTestedPlace(int count) const;
+
+    LuaState& _state;
+    const BoundClass& _owner;
+    std::string _name;
+    Kind _kind;
+
+    /// Set while one signature is all there is, so that counting the values is enough.
+    int _onlyCount = -1;
+    std::vector<Overload> _overloads;
+    Form _getter;
+    Form _setter;
+    Value _constant;
+};
+
+}  // namespace Engine

@@ -1,0 +1,230 @@
+#include "engine/script/binding/ClassRegistry.h"
+
+#include <lua.hpp>
+
+#include "engine/core/Error.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/script/binding/TypeObject.h"
+
+namespace Engine {
+namespace {
+
+// Looking a member up is written in Lua, where the trace compiler can see through it.
+constexpr std::string_view Helpers = R"lua(
+local collect = ...
+local error, pairs, setmetatable, tostring, type, sub = error, pairs, setmetatable, tostring, type, string.sub
+local Helpers = {}
+
+-- Lua compares two objects only when they have the very same function for it.
+local equals
+
+function Helpers.MakeMetatable(className, functions, getters, setters)
+    local getItem, setItem = functions[".geti"], functions[".seti"]
+    local metatable = {__gc = collect, __metatable = className}
+    for name, operator in pairs(functions) do
+        if sub(name, 1, 2) == "__" then metatable[name] = operator end
+    end
+    equals = equals or metatable.__eq
+    metatable.__eq = equals
+
+    function metatable.__index(object, key)
+        local found = functions[key]
+        if found then return found end
+        local get = getters[key]
+        if get then return get(object) end
+        if getItem and type(key) == "number" then return getItem(object, key) end
+    end
+
+    function metatable.__newindex(object, key, value)
+        local set = setters[key]
+        if set then return set(object, value) end
+        if setItem and type(key) == "number" then return setItem(object, key, value) end
+        error(className .. " has no variable " .. tostring(key), 0)
+    end
+
+    return metatable
+end
+
+function Helpers.MakeIndexerProxy(object)
+    return setmetatable({}, {
+        __index = function(_, key) return object:GetItem(key) end,
+        __newindex = function(_, key, value) object:SetItem(key, value) end,
+    })
+end
+
+return Helpers, setmetatable({}, {__mode = "v"})
+)lua";
+
+/// Pushes the table at a dotted path, making what is missing of it.
+void PushTable(LuaStack& stack, std::string_view path) {
+    lua_State* handle = stack.GetHandle();
+    if (path.empty()) return lua_pushvalue(handle, LUA_GLOBALSINDEX);
+    const std::size_t dot = path.rfind('.');
+    const std::string_view name = path.substr(dot + 1);
+    PushTable(stack, path.substr(0, dot == path.npos ? 0 : dot));
+    stack.PushText(name);
+    lua_rawget(handle, -2);
+    if (lua_isnil(handle, -1)) {
+        lua_pop(handle, 1);
+        lua_newtable(handle);
+        stack.PushText(name);
+        lua_pushvalue(handle, -2);
+        lua_rawset(handle, -4);
+    }
+    if (!lua_istable(handle, -1)) throw Error("create table {} fail", name);
+    lua_remove(handle, -2);
+}
+
+int OpenFirstUse(LuaStack& stack) {
+    const auto& type = *static_cast<const Type*>(lua_touserdata(stack.GetHandle(), lua_upvalueindex(1)));
+    PushTable(stack, stack.GetState().GetClasses().Nearest(type).GetPath());
+    return 1;
+}
+
+/// The name of what a box holds, or else the type's own.
+std::string_view UnboxedName(const Type& type) {
+    constexpr std::string_view Opening = "Engine.Boxed<";
+    const std::string_view name = type.GetName();
+    return name.starts_with(Opening) ? name.substr(Opening.size(), name.size() - Opening.size() - 1) : name;
+}
+
+bool IsGenericClass(const Type& type) {
+    return type.GetName().ends_with('>') && UnboxedName(type) == type.GetName();
+}
+
+}  // namespace
+
+const Ref<Object>& EnumBoxer::Intern(LuaState& state, int value) const {
+    return state.GetClasses().Intern(*this, value);
+}
+
+ClassRegistry::ClassRegistry(LuaState& state) : _state(state) {
+    _state.Protect([this](LuaStack& stack) {
+        lua_State* handle = stack.GetHandle();
+        LuaState::Load(stack, Helpers, "runtime");
+        lua_pushcfunction(handle, LuaStack::Collect);
+        lua_call(handle, 1, 2);
+        _identities = luaL_ref(handle, LUA_REGISTRYINDEX);
+        _helpers = luaL_ref(handle, LUA_REGISTRYINDEX);
+    });
+}
+
+void ClassRegistry::SetModule(std::string_view path) {
+    _state.Protect([&](LuaStack& stack) { PushTable(stack, path); });
+    _module = path;
+}
+
+std::string ClassRegistry::PathOf(std::string_view name) const {
+    return _module.empty() ? std::string(name) : fmt::format("{}.{}", _module, name);
+}
+
+BoundClass& ClassRegistry::Add(std::string_view name, const Type* type, const Type* base) {
+    if (const auto known = _byType.find(type); known != _byType.end()) return *known->second;
+    const std::string path = name.empty() ? "" : PathOf(name);
+    const bool goesByType = type && (name.empty() || IsGenericClass(*type));
+    BoundClass& bound =
+        _classes.emplace_back(_state, goesByType ? std::string(UnboxedName(*type)) : path, path, type, base);
+    if (type) _byType[type] = &bound;
+    _resolved.clear();
+    if (name.empty()) return bound;
+
+    _state.Protect([&](LuaStack& stack) {
+        PushTable(stack, path);
+        bound.AttachToTable(stack.GetHandle());
+        _byTable[lua_topointer(stack.GetHandle(), -1)] = type;
+        luaL_ref(stack.GetHandle(), LUA_REGISTRYINDEX);  // Keeps the address from being used again.
+    });
+    return bound;
+}
+
+void ClassRegistry::AddFunction(const char* name, const Form& form) {
+    BoundClass& owner = _moduleFunctions.try_emplace(_module, _state, _module, _module, nullptr, nullptr).first->second;
+    owner.AddFunction(name, form);
+    _state.Protect([&](LuaStack& stack) {
+        PushTable(stack, _module);
+        stack.PushText(name);
+        owner.Find(name)->PushClosure(stack.GetHandle());
+        lua_rawset(stack.GetHandle(), -3);
+    });
+}
+
+void ClassRegistry::AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit) {
+    _firstUses[&type] = {path, unit};
+    _resolved.clear();
+    _state.Protect([&](LuaStack& stack) {
+        PushTable(stack, "package.preload");
+        lua_pushlightuserdata(stack.GetHandle(), const_cast<Type*>(&type));
+        lua_pushcclosure(stack.GetHandle(), AsCFunction<OpenFirstUse>, 1);
+        lua_setfield(stack.GetHandle(), -2, path.c_str());
+    });
+}
+
+void ClassRegistry::BindFirstUse(const Type& type) {
+    const auto entry = _firstUses.extract(&type);
+    if (!entry) return;
+    const auto& [path, unit] = entry.mapped();
+    const ScopeExit restore([this, earlier = _module] { _module = earlier; });
+    SetModule(std::string_view(path).substr(0, path.rfind('.')));
+    unit(_state);
+}
+
+void ClassRegistry::AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker) {
+    _delegateMakers[&boxType] = maker;
+}
+
+const BoundClass& ClassRegistry::Nearest(const Type& type) {
+    BindFirstUse(type);
+    if (const auto found = _byType.find(&type); found != _byType.end()) return *found->second;
+    return Nearest(type.GetBase() ? *type.GetBase() : TypeOf<Object>());
+}
+
+std::string ClassRegistry::NameOf(const Type& type) const {
+    const auto found = _byType.find(&type);
+    return found == _byType.end() ? std::string(UnboxedName(type)) : found->second->GetName();
+}
+
+const Type* ClassRegistry::FindTypeOfTable(const void* table) const {
+    const auto found = _byTable.find(table);
+    return found == _byTable.end() ? nullptr : found->second;
+}
+
+const Object& ClassRegistry::ObjectOf(const Type& type) {
+    Ref<Object>& object = _typeObjects[&type];
+    if (!object) object = Make<TypeObject>(type);
+    return *object;
+}
+
+const Ref<Object>& ClassRegistry::Intern(const EnumBoxer& boxer, int value) {
+    Ref<Object>& box = _enumValues[{&boxer.boxType, value}];
+    if (!box) box = boxer.box(value);
+    return box;
+}
+
+Ref<Object> ClassRegistry::MakeDelegate(const Type& boxType, const Ref<ScriptFunction>& function) const {
+    const auto found = _delegateMakers.find(&boxType);
+    if (found == _delegateMakers.end()) throw Error("Delegate {} not register", NameOf(boxType));
+    return found->second(function, nullptr);
+}
+
+const Type& ClassRegistry::PushMetatableOf(LuaStack& stack, const Object& object) {
+    auto found = _resolved.find(&typeid(object));
+    if (found == _resolved.end()) {
+        const Resolved resolved{&object.GetType(), &Nearest(object.GetType())};
+        found = _resolved.emplace(&typeid(object), resolved).first;
+    }
+    const auto [type, bound] = found->second;
+    bound->PushMetatable(stack);
+    return *type;
+}
+
+void ClassRegistry::PushIdentities(lua_State* handle) const {
+    lua_rawgeti(handle, LUA_REGISTRYINDEX, _identities);
+}
+
+void ClassRegistry::PushHelper(lua_State* handle, const char* name) const {
+    lua_rawgeti(handle, LUA_REGISTRYINDEX, _helpers);
+    lua_getfield(handle, -1, name);
+    lua_remove(handle, -2);
+}
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/script/binding/BoundClass.h"
+
+namespace Engine {
+
+/// The constructor with these parameters.
+template <class... Parameters>
+struct New {};
+
+/// The members of one class, as a binding unit lists them.
+///
+/// A callable is a function, a member of `T` or a lambda without captures, whose first parameter then is the object.
+/// A name that is given again gets a further overload, tested after the earlier ones. `Convert` has the rules for each
+/// type of parameter and result.
+template <class T>
+class ClassTable {
+public:
+    explicit ClassTable(BoundClass& bound) : _class(bound) {}
+
+    template <class Callable>
+    ClassTable& Method(const char* name, Callable method, std::same_as<Defaults> auto... defaults) {
+        _class.AddFunction(name, Forms::Of<T>(method), std::move(defaults)...);
+        return *this;
+    }
+
+    /// A static function, or an operator under its metamethod's name.
+    template <class Callable>
+    ClassTable& Function(const char* name, Callable function, std::same_as<Defaults> auto... defaults) {
+        static_assert(!std::is_member_pointer_v<Callable>);
+        return Method(name, function, std::move(defaults)...);
+    }
+
+    template <class... Signatures>
+    ClassTable& Constructors() {
+        (Constructor(Signatures()), ...);
+        return *this;
+    }
+
+    template <class... P>
+    ClassTable& Constructor(New<P...>, std::same_as<Defaults> auto... defaults) {
+        return Constructor(&Construct<P...>, std::move(defaults)...);
+    }
+
+    template <class Callable>
+    ClassTable& Constructor(Callable factory, std::same_as<Defaults> auto... defaults) {
+        return Function(BoundMember::ConstructorName, factory, std::move(defaults)...);
+    }
+
+    /// Read-only without a setter. The getter may be a data member.
+    template <class Getter, class... Setter>
+    ClassTable& Property(const char* name, Getter getter, Setter... setter) {
+        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(getter), Forms::Of<T>(setter)...);
+        return *this;
+    }
+
+    /// A data member that scripts may also write.
+    template <class Member>
+    ClassTable& Field(const char* name, Member field) {
+        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(field), Forms::Writing<T>(field));
+        return *this;
+    }
+
+    template <class Getter, class... Setter>
+    ClassTable& StaticProperty(const char* name, Getter getter, Setter... setter) {
+        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Of<T>(getter), Forms::Of<T>(setter)...);
+        return *this;
+    }
+
+    template <class Variable>
+    ClassTable& StaticField(const char* name, Variable* variable) {
+        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Reading(variable), Forms::Writing(variable));
+        return *this;
+    }
+
+    ClassTable& Constant(const char* name, const Value& value) {
+        _class.AddConstant(name, value);
+        return *this;
+    }
+
+    /// `GetItem` and `SetItem`, and the proxy `this`, which takes any key in brackets.
+    template <class Getter, class Setter>
+    ClassTable& Indexer(Getter getter, Setter setter) {
+        _class.AddIndexer(Forms::Of<T>(getter), Forms::Of<T>(setter));
+        return *this;
+    }
+
+    /// An indexer that also answers a number in brackets on the object itself.
+    template <class Getter, class Setter>
+    ClassTable& NumberIndexer(Getter getter, Setter setter) {
+        return Method(".geti", getter).Method(".seti", setter).Indexer(getter, setter);
+    }
+
+private:
+    template <class... P>
+    static auto Construct(P... arguments) {
+        if constexpr (Referenced<T>) {
+            return Make<T>(std::forward<P>(arguments)...);
+        } else {
+            return T{std::forward<P>(arguments)...};
+        }
+    }
+
+    BoundClass& _class;
+};
+
+}  // namespace Engine

@@ -1,0 +1,315 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/List.h"
+#include "engine/script/ScriptFunction.h"
+#include "engine/script/ScriptTable.h"
+#include "engine/script/binding/LuaStack.h"
+
+namespace Engine {
+
+/// As the last parameter, all the remaining values; as a result, that many results.
+template <class T>
+struct Variadic : std::vector<T> {};
+
+/// A parameter that takes a place and whose value does not matter: the place of an output parameter, whose value then
+/// is the second of a `std::pair` result, or the operand that Lua repeats for `-x` and `#x`.
+struct Ignored {};
+
+/// An object, or an interface of objects.
+template <class T>
+concept Referenced = std::is_polymorphic_v<T>;
+
+/// How a C++ type crosses to and from Lua: `Test` says whether a value fits without conversion, `Read` fetches it or
+/// throws, and `Push` pushes it. This one carries a plain value in a box, and reads it in place.
+template <class T>
+struct ConvertBoxed {
+    static bool Test(const LuaStack& stack, int index) { return stack.FindObject(index, TypeOf<Boxed<T>>()); }
+    static T& Read(LuaStack& stack, int index) {
+        return static_cast<Boxed<T>&>(stack.RequireObject(index, TypeOf<Boxed<T>>())).value;
+    }
+    static void Push(LuaStack& stack, const T& value) { stack.PushBox(Make<Boxed<T>>(value)); }
+};
+
+template <class T>
+struct Convert : ConvertBoxed<T> {};
+
+template <LuaStack::Kind Expected>
+struct TestKind {
+    static bool Test(const LuaStack& stack, int index) { return stack.KindAt(index) == Expected; }
+};
+
+template <LuaStack::Kind Expected>
+struct TestKindOrNil {
+    static bool Test(const LuaStack& stack, int index) { return stack.IsNilOr(index, Expected); }
+};
+
+struct TestNothing {
+    static bool Test(const LuaStack&, int) { return true; }
+};
+
+template <>
+struct Convert<Ignored> : TestNothing {
+    static Ignored Read(LuaStack&, int) { return {}; }
+};
+
+template <>
+struct Convert<Value> : TestNothing {
+    static Value Read(LuaStack& stack, int index) { return stack.ReadValue(index); }
+    static void Push(LuaStack& stack, const Value& value) { stack.PushValue(value); }
+};
+
+template <>
+struct Convert<bool> : TestKind<LuaStack::Kind::Flag> {
+    static bool Read(LuaStack& stack, int index) { return stack.ReadFlag(index); }
+    static void Push(LuaStack& stack, bool flag) { stack.PushFlag(flag); }
+};
+
+template <std::floating_point T>
+struct Convert<T> : TestKind<LuaStack::Kind::Number> {
+    static T Read(LuaStack& stack, int index) { return static_cast<T>(stack.ReadNumber(index)); }
+    static void Push(LuaStack& stack, T number) { stack.PushNumber(number); }
+};
+
+/// Toward zero, then cut to the width.
+template <std::integral T>
+struct Convert<T> {
+    static constexpr bool IsWide = sizeof(T) == sizeof(std::int64_t);
+
+    static bool Test(const LuaStack& stack, int index) {
+        return stack.KindAt(index) == LuaStack::Kind::Number ||
+               (IsWide && ConvertBoxed<std::int64_t>::Test(stack, index));
+    }
+    static T Read(LuaStack& stack, int index) {
+        return static_cast<T>(IsWide ? stack.ReadInt64(index) : Truncate<std::int64_t>(stack.ReadNumber(index)));
+    }
+    static void Push(LuaStack& stack, T number) { stack.PushInt64(static_cast<std::int64_t>(number)); }
+};
+
+template <>
+struct Convert<std::string_view> : TestKindOrNil<LuaStack::Kind::Text> {
+    static std::string_view Read(LuaStack& stack, int index) { return stack.ReadText(index); }
+    static void Push(LuaStack& stack, std::string_view text) { stack.PushText(text); }
+};
+
+template <>
+struct Convert<std::string> : Convert<std::string_view> {
+    static std::string Read(LuaStack& stack, int index) { return std::string(stack.ReadText(index)); }
+};
+
+template <>
+struct Convert<const char*> {
+    static void Push(LuaStack& stack, const char* text) { stack.PushText(text); }
+};
+
+/// From a Lua string or a byte-array object; to a byte-array object.
+template <>
+struct Convert<ByteSpan> {
+    static bool Test(const LuaStack& stack, int index) {
+        return stack.IsNilOr(index, LuaStack::Kind::Text) || ConvertBoxed<Bytes>::Test(stack, index);
+    }
+    static ByteSpan Read(LuaStack& stack, int index) { return stack.ReadBytes(index); }
+    static void Push(LuaStack& stack, ByteSpan bytes) { stack.PushBox(Make<Boxed<Bytes>>(ToBytes(bytes))); }
+};
+
+template <>
+struct Convert<Bytes> : Convert<ByteSpan> {
+    static Bytes Read(LuaStack& stack, int index) { return ToBytes(stack.ReadBytes(index)); }
+};
+
+template <>
+struct Convert<Vector2> : ConvertBoxed<Vector2> {
+    static Vector2 Read(LuaStack& stack, int index) {
+        using Wider = ConvertBoxed<Vector3>;
+        return Wider::Test(stack, index) ? Vector2(Wider::Read(stack, index)) : ConvertBoxed::Read(stack, index);
+    }
+};
+
+template <>
+struct Convert<Vector3> : ConvertBoxed<Vector3> {
+    static Vector3 Read(LuaStack& stack, int index) {
+        using Flatter = ConvertBoxed<Vector2>;
+        return Flatter::Test(stack, index) ? Vector3(Flatter::Read(stack, index), 0) : ConvertBoxed::Read(stack, index);
+    }
+};
+
+/// Boxes one value of an enumeration.
+struct EnumBoxer {
+    template <class Enum>
+    static EnumBoxer Of() {
+        return {TypeOf<Boxed<Enum>>(),
+                [](int value) -> Ref<Object> { return Make<Boxed<Enum>>(static_cast<Enum>(value)); }};
+    }
+
+    /// The state's one box of that value, so that it can serve as a table's key.
+    const Ref<Object>& Intern(LuaState& state, int value) const;
+
+    const Type& boxType;
+    Ref<Object> (*box)(int);
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct Convert<T> : ConvertBoxed<T> {
+    static void Push(LuaStack& stack, T value) {
+        stack.PushObject(EnumBoxer::Of<T>().Intern(stack.GetState(), static_cast<int>(value)).get());
+    }
+};
+
+/// An object that must be there.
+template <Referenced T>
+struct Convert<T> {
+    static T& Cast(Object& object) {
+        if constexpr (std::derived_from<T, Object>) {
+            return static_cast<T&>(object);
+        } else {
+            return dynamic_cast<T&>(object);
+        }
+    }
+
+    static bool Test(const LuaStack& stack, int index) { return stack.FindObject(index, TypeOf<T>()); }
+    static T& Read(LuaStack& stack, int index) { return Cast(stack.RequireObject(index, TypeOf<T>())); }
+    static void Push(LuaStack& stack, const T& object) { stack.PushObject(dynamic_cast<const Object*>(&object)); }
+};
+
+/// An object or a type, or nil.
+template <class T>
+struct Convert<T*> {
+    using Required = Convert<std::remove_const_t<T>>;
+
+    static bool Test(const LuaStack& stack, int index) { return stack.IsNil(index) || Required::Test(stack, index); }
+    static T* Read(LuaStack& stack, int index) { return stack.IsNil(index) ? nullptr : &Required::Read(stack, index); }
+    static void Push(LuaStack& stack, const T* object) { object ? Required::Push(stack, *object) : stack.PushNil(); }
+};
+
+template <class T>
+struct ConvertRef : Convert<T*> {
+    static Ref<T> Read(LuaStack& stack, int index) {
+        const Ref<Object> object = stack.ReadObject(index, TypeOf<T>());
+        return object ? Ref<T>(object, &Convert<std::remove_const_t<T>>::Cast(*object)) : nullptr;
+    }
+    static void Push(LuaStack& stack, const Ref<T>& object) { Convert<T*>::Push(stack, object.get()); }
+};
+
+template <class T>
+struct Convert<Ref<T>> : ConvertRef<T> {};
+
+template <class T, LuaStack::Kind Expected>
+struct ConvertReference : TestKindOrNil<Expected> {
+    static Ref<T> Read(LuaStack& stack, int index) { return As<T>(stack.ReadReference(index, Expected)); }
+    static void Push(LuaStack& stack, const Ref<T>& reference) { stack.PushObject(reference.get()); }
+};
+
+template <>
+struct Convert<Ref<ScriptFunction>> : ConvertReference<ScriptFunction, LuaStack::Kind::Function> {};
+
+template <>
+struct Convert<Ref<ScriptTable>> : ConvertReference<ScriptTable, LuaStack::Kind::Table> {};
+
+/// From a type object or a class table.
+template <>
+struct Convert<Type> {
+    static bool Test(const LuaStack& stack, int index) { return stack.FindType(index); }
+    static const Type& Read(LuaStack& stack, int index) {
+        if (const Type* type = stack.FindType(index)) return *type;
+        stack.ThrowExpected(index, "type");
+    }
+    static void Push(LuaStack& stack, const Type& type) { stack.PushType(&type); }
+};
+
+/// A Lua function is read as a delegate, but passes no test for one.
+template <class Signature>
+struct Convert<Delegate<Signature>> {
+    using D = Delegate<Signature>;
+
+    static bool Test(const LuaStack& stack, int index) {
+        return stack.IsNil(index) || ConvertBoxed<D>::Test(stack, index);
+    }
+    static D Read(LuaStack& stack, int index) {
+        const Ref<Object> box = stack.ReadDelegate(index, TypeOf<Boxed<D>>());
+        return box ? static_cast<const Boxed<D>&>(*box).value : D();
+    }
+    static void Push(LuaStack& stack, const D& delegate) {
+        delegate ? ConvertBoxed<D>::Push(stack, delegate) : stack.PushNil();
+    }
+};
+
+template <class T>
+struct Convert<std::optional<T>> {
+    static bool Test(const LuaStack& stack, int index) { return stack.IsNil(index) || Convert<T>::Test(stack, index); }
+    static std::optional<T> Read(LuaStack& stack, int index) {
+        if (stack.IsNil(index)) return std::nullopt;
+        return Convert<T>::Read(stack, index);
+    }
+    static void Push(LuaStack& stack, const std::optional<T>& value) {
+        value ? Convert<T>::Push(stack, *value) : stack.PushNil();
+    }
+};
+
+/// A copy: from a table, an array object, a list or nil; to an array object.
+template <class T>
+struct Convert<std::vector<T>> {
+    static bool Test(const LuaStack& stack, int index) {
+        return stack.IsSequence(index) || Convert<List<T>>::Test(stack, index);
+    }
+    static std::vector<T> Read(LuaStack& stack, int index) {
+        if (Convert<List<T>>::Test(stack, index)) return Convert<List<T>>::Read(stack, index);
+        std::vector<T> items;
+        stack.ForEachElement(index, [&] { items.push_back(Convert<T>::Read(stack, -1)); });
+        return items;
+    }
+    static void Push(LuaStack& stack, std::span<const T> items) {
+        stack.PushArray(items.size(), [&](std::size_t i) { Convert<T>::Push(stack, items[i]); });
+    }
+};
+
+template <class T>
+struct Convert<std::span<const T>> : Convert<std::vector<T>> {};
+
+/// The list itself. A table is read into a new one, as scripts have no constructor for most kinds of list.
+template <class T>
+struct Convert<Ref<List<T>>> : ConvertRef<List<T>> {
+    static Ref<List<T>> Read(LuaStack& stack, int index) {
+        if (stack.KindAt(index) != LuaStack::Kind::Table) return ConvertRef<List<T>>::Read(stack, index);
+        return Make<List<T>>(Convert<std::vector<T>>::Read(stack, index));
+    }
+};
+
+template <class T>
+struct Convert<Variadic<T>> {
+    static bool Test(const LuaStack& stack, int index) {
+        for (; index <= stack.Count(); ++index)
+            if (!Convert<T>::Test(stack, index)) return false;
+        return true;
+    }
+    static Variadic<T> Read(LuaStack& stack, int index) {
+        Variadic<T> items;
+        for (; index <= stack.Count(); ++index) items.push_back(Convert<T>::Read(stack, index));
+        return items;
+    }
+};
+
+/// Pushes what a bound function gave, and says how many values that made.
+template <class T>
+int PushResults(LuaStack& stack, const T& result) {
+    Convert<T>::Push(stack, result);
+    return 1;
+}
+
+template <class First, class Second>
+int PushResults(LuaStack& stack, const std::pair<First, Second>& results) {
+    const int count = PushResults(stack, results.first);
+    return count + PushResults(stack, results.second);
+}
+
+template <class T>
+int PushResults(LuaStack& stack, const Variadic<T>& results) {
+    for (const T& result : results) Convert<T>::Push(stack, result);
+    return static_cast<int>(results.size());
+}
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "engine/script/binding/Convert.h"
+
+namespace Engine {
+
+/// One way to call a bound member, with its C++ types erased. All forms of one signature share their code.
+struct Form {
+    using Test = bool (*)(const LuaStack&, int index);
+
+    template <class Target>
+    Target GetTarget() const {
+        Target pointer;
+        std::memcpy(&pointer, target.data(), sizeof pointer);
+        return pointer;
+    }
+
+    /// Reads the arguments, calls the target, pushes the results and gives their number.
+    int (*invoke)(LuaStack&, const Form&) = nullptr;
+
+    /// One for each parameter, the object included.
+    std::span<const Test> tests;
+    bool isVariadic = false;
+
+    /// The bytes of a pointer to a function, a variable or a member.
+    std::array<std::uintptr_t, 2> target{};
+};
+
+namespace Forms {
+
+/// A plain value that is taken by a mutable reference is changed in its box.
+template <class P>
+struct Parameter : Convert<std::remove_cvref_t<P>> {};
+
+template <class T>
+requires(!std::is_const_v<T> && !Referenced<T>) struct Parameter<T&> : ConvertBoxed<T> {
+};
+
+template <class P>
+using Argument = decltype(Parameter<P>::Read(std::declval<LuaStack&>(), 0));
+
+template <class T>
+inline constexpr bool IsVariadic = false;
+
+template <class T>
+inline constexpr bool IsVariadic<Variadic<T>> = true;
+
+template <class... P>
+inline constexpr std::array<Form::Test, sizeof...(P)> Tests{&Parameter<P>::Test...};
+
+/// A call as a constructor, because only braces have their arguments evaluated in order.
+template <class Target, class... P>
+struct Invocation {
+    Invocation([[maybe_unused]] LuaStack& stack, Target target, Argument<P>&&... arguments) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Target, Argument<P>...>>) {
+            std::invoke(target, std::forward<Argument<P>>(arguments)...);
+        } else {
+            resultCount = PushResults(stack, std::invoke(target, std::forward<Argument<P>>(arguments)...));
+        }
+    }
+
+    template <std::size_t... Index>
+    static int Run(LuaStack& stack, const Form& form, std::index_sequence<Index...>) {
+        return Invocation{stack, form.GetTarget<Target>(), Parameter<P>::Read(stack, Index + 1)...}.resultCount;
+    }
+
+    static int Invoke(LuaStack& stack, const Form& form) { return Run(stack, form, std::index_sequence_for<P...>()); }
+
+    int resultCount = 0;
+};
+
+template <class Target>
+Form Over(Target target, Form form) {
+    static_assert(sizeof target <= sizeof form.target);
+    std::memcpy(form.target.data(), &target, sizeof target);
+    return form;
+}
+
+template <class... P, class Target>
+Form Calling(Target target) {
+    return Over(target, {&Invocation<Target, P...>::Invoke, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)});
+}
+
+/// The form of a function, of a method or data member of `Self`, or of a lambda without captures.
+template <class Self, class R, class... P>
+Form Of(R (*function)(P...)) {
+    return Calling<P...>(function);
+}
+
+template <class Self, class R, class Class, class... P>
+Form Of(R (Class::*method)(P...)) {
+    return Calling<Self&, P...>(method);
+}
+
+template <class Self, class R, class Class, class... P>
+Form Of(R (Class::*method)(P...) const) {
+    return Calling<Self&, P...>(method);
+}
+
+template <class Self, class Member>
+requires std::is_member_object_pointer_v<Member> Form Of(Member field) {
+    return Calling<Self&>(field);
+}
+
+template <class Self, class Lambda>
+requires std::is_class_v<Lambda> Form Of(Lambda adapter) {
+    return Of<Self>(+adapter);
+}
+
+template <class Self, class T, class Class>
+Form Writing(T Class::*field) {
+    return Over(field, {[](LuaStack& stack, const Form& form) {
+                    Self& self = Parameter<Self&>::Read(stack, 1);
+                    self.*form.GetTarget<T Class::*>() = Convert<T>::Read(stack, 2);
+                    return 0;
+                }});
+}
+
+template <class T>
+Form Reading(T* variable) {
+    return Over(variable,
+                {[](LuaStack& stack, const Form& form) { return PushResults(stack, *form.GetTarget<T*>()); }});
+}
+
+template <class T>
+Form Writing(T* variable) {
+    return Over(variable, {[](LuaStack& stack, const Form& form) {
+                    *form.GetTarget<T*>() = Convert<T>::Read(stack, 1);
+                    return 0;
+                }});
+}
+
+}  // namespace Forms
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/script/classes/BaseClasses.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Operation.h"
+#include "engine/script/LuaState.h"
+#include "engine/script/ScriptBeat.h"
+#include "engine/script/binding/TypeObject.h"
+
+namespace Engine {
+namespace {
+
+using Array = List<Value>;
+using ByteArray = Boxed<Bytes>;
+using Int64 = std::int64_t;
+
+/// Sums and products wrap around, which only unsigned ones may.
+using Wrapping = std::uint64_t;
+
+std::string TextOf(const Value& value) {
+    return value.IsNone() ? "null" : value.ToString();
+}
+
+Int64 RequireDivisor(Int64 divisor) {
+    if (divisor == 0) throw Error("division by zero");
+    return divisor;
+}
+
+void BindObject(LuaState& lua) {
+    lua.Class<Object>("Object")
+        .Function("__eq", [](const Value& a, const Value& b) { return a == b; })
+        .Function("__tostring", TextOf)
+        .Function("Equals", [](const Value& a, const Value& b) { return a == b; })
+        .Function("ToString", TextOf)
+        .Method("GetType", &Object::GetType);
+
+    lua.Class<TypeObject>("Type")
+        .Function("Of", [](const Type& type) -> const Type& { return type; })
+        .Function("Find", &Type::Find)
+        .Function("IsA", [](const Type& type, const Type& other) { return type.IsA(other); })
+        .Property("name", [](const Type& type) { return type.GetName(); })
+        .Property("shortName", [](const Type& type) { return type.GetShortName(); })
+        .Property("base", [](const Type& type) { return type.GetBase(); });
+}
+
+void BindArrays(LuaState& lua) {
+    lua.Class<Array>("Array")
+        .Constructor([](std::vector<Value> items) { return Make<Array>(std::move(items)); })
+        .NumberIndexer(
+            [](const Array& array, int index) { return array[RequireIndex(index, array.size())]; },
+            [](Array& array, int index, Value value) { std::swap(array[RequireIndex(index, array.size())], value); })
+        .Method("Unpack", [](const Array& array) { return Variadic<Value>{array}; })
+        .Function("__len", [](const Array& array, Ignored) { return array.size(); })
+        .Property("Length", [](const Array& array) { return array.size(); });
+
+    lua.Class<ByteArray>("ByteArray")
+        .Constructor([](ByteSpan bytes) { return bytes; })
+        .NumberIndexer(
+            [](ByteSpan bytes, int index) { return std::to_integer<int>(bytes[RequireIndex(index, bytes.size())]); },
+            [](ByteArray& bytes, int index, std::uint8_t value) {
+                bytes.value[RequireIndex(index, bytes.value.size())] = std::byte{value};
+            })
+        .Method("ToText", AsText)
+        .Function("__len", [](const ByteArray& bytes, Ignored) { return bytes.value.size(); })
+        .Property("Length", [](const ByteArray& bytes) { return bytes.value.size(); });
+}
+
+// Lua orders an object only against another, hence `Compare`, which also takes numbers.
+void BindInt64(LuaState& lua) {
+    lua.Class<Int64>("Int64")
+        .Constructor([](Int64 number) { return number; })
+        .Function("Compare", [](Int64 a, Int64 b) { return (a > b) - (a < b); })
+        .Function("ToNumber", [](double number) { return number; })
+        .Function("__add", [](Wrapping a, Wrapping b) { return a + b; })
+        .Function("__sub", [](Wrapping a, Wrapping b) { return a - b; })
+        .Function("__mul", [](Wrapping a, Wrapping b) { return a * b; })
+        .Function("__unm", [](Wrapping a, Ignored) { return -a; })
+        .Function("__div", [](Int64 a, Int64 b) { return b == -1 ? -Wrapping(a) : Wrapping(a / RequireDivisor(b)); })
+        .Function("__mod", [](Int64 a, Int64 b) { return b == -1 ? 0 : a % RequireDivisor(b); })
+        .Function("__lt", [](Int64 a, Int64 b) { return a < b; })
+        .Function("__le", [](Int64 a, Int64 b) { return a <= b; })
+        .Function("__concat", [](const Value& a, const Value& b) { return a.ToString() + b.ToString(); });
+}
+
+}  // namespace
+
+std::size_t RequireIndex(int index, std::size_t count) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count) throw Error("the index {} is out of range", index);
+    return index;
+}
+
+void BindBaseClasses(LuaState& lua) {
+    lua.SetModule("System");
+    BindObject(lua);
+    BindArrays(lua);
+    BindInt64(lua);
+
+    lua.SetModule("Engine");
+    lua.Function("IsAlive", [](const Value& value) { return !value.IsNone(); });
+    lua.UnnamedClass<Operation>().Property("isDone", &Operation::IsDone).Property("progress", &Operation::GetProgress);
+    lua.UnnamedClass<ScriptBeat>()
+        .Method("Add", &ScriptBeat::Add, Defaults(nullptr))
+        .Method("Remove", &ScriptBeat::Remove, Defaults(nullptr));
+}
+
+}  // namespace Engine
