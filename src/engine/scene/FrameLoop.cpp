@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScriptComponent.h"
 #include "engine/system/downloads/DownloadRequest.h"
+#include "engine/system/input/Input.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +42,7 @@ void FrameLoop::Step() {
     const ScopeExit leave([&] { isInFrame = false; });
 
     Time::BeginFrame();
+    Input::BeginFrame();
     Run(FramePhase::Input);
     DownloadRequest::PumpAll();
     Run(FramePhase::Downloads);

@@ -1,9 +1,17 @@
 #include "engine/system/Application.h"
 
+#include <SDL.h>
+#include <sys/utsname.h>
+
 #include <atomic>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
+#include "engine/core/Log.h"
+#include "engine/system/codecs/Md5.h"
+#include "engine/system/files/Files.h"
+#include "engine/text/Strings.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +21,9 @@ namespace fs = std::filesystem;
 struct ApplicationState {
     fs::path packageFolder;
     fs::path persistentFolder;
+    Delegate<void(bool)> pauseListeners;
+    Action quitListeners;
+    bool isPaused = false;
     std::atomic<bool> isQuitting = false;
 };
 
@@ -54,6 +65,44 @@ std::string_view Application::GetPlatform() {
 
 std::string_view Application::GetVersion() {
     return BRASCA_VERSION;
+}
+
+std::string Application::GetDeviceId() {
+    const fs::path machineId = "/etc/machine-id";
+    std::string identity = Files::Exists(machineId) ? Files::ReadText(machineId) : "";
+    if (utsname system{}; identity.empty() && uname(&system) == 0) identity = system.nodename;
+    return Md5(AsBytes("brasca " + identity));
+}
+
+// SDL hands the address to the desktop's opener as one argument; no shell reads it.
+void Application::OpenUrl(const std::string& url) {
+    const std::string lower = ToLower(url);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://"))
+        throw Error("only http and https addresses are opened, not \"{}\"", url);
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("the browser did not open: {}", SDL_GetError()));
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (std::exchange(State().isPaused, isPaused) == isPaused) return;
+    for (const auto& listener : PauseListeners().Split()) Guarded([&] { listener(isPaused); });
+}
+
+bool Application::IsPaused() {
+    return State().isPaused;
+}
+
+Delegate<void(bool)>& Application::PauseListeners() {
+    return State().pauseListeners;
+}
+
+void Application::RequestQuit() {
+    if (IsQuitting()) return;
+    for (const Action& listener : QuitListeners().Split()) Guarded(listener);
+    Quit();
+}
+
+Action& Application::QuitListeners() {
+    return State().quitListeners;
 }
 
 void Application::Quit() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "engine/core/Delegate.h"
 
 namespace Engine {
 
@@ -19,6 +22,21 @@ public:
     /// The word chosen at build time: "android", "ios", "windows", "osx" or "webgl".
     static std::string_view GetPlatform();
     static std::string_view GetVersion();
+
+    /// The same in every run on this machine, and of no use for recognising it elsewhere.
+    static std::string GetDeviceId();
+
+    /// Shows an http or https address in the browser; throws on any other.
+    static void OpenUrl(const std::string& url);
+
+    /// The host's notice that the game has gone to the background or come back. Listeners hear each change.
+    static void SetPaused(bool isPaused);
+    static bool IsPaused();
+    static Delegate<void(bool isPaused)>& PauseListeners();
+
+    /// The host wants the program to end: listeners do their last work, and it quits.
+    static void RequestQuit();
+    static Action& QuitListeners();
 
     /// Asks the program to end after this frame.
     static void Quit();
