@@ -50,7 +50,7 @@ protected:
     /// The object, or one above it, has another parent.
     virtual void OnParentChanged() {}
 
-    /// A child of the object came, went or changed places.
+    /// A child of the object came, went, changed places, or was switched on or off.
     virtual void OnChildrenChanged() {}
 
     /// Created, not ending, and on an object that is active in its scene.

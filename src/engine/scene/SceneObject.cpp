@@ -135,8 +135,7 @@ bool SceneObject::IsActiveSelf() const {
 
 void SceneObject::SetActive(bool isActive) {
     RequireAlive();
-    _isActiveSelf = isActive;
-    ReconcileTree();
+    if (std::exchange(_isActiveSelf, isActive) != isActive) OnFieldsChanged();
 }
 
 Scene* SceneObject::GetScene() const {
@@ -285,7 +284,9 @@ void SceneObject::ListFields(FieldList& fields) {
 
 void SceneObject::OnFieldsChanged() {
     _layer = std::clamp(_layer, 0, LayerCount - 1);
+    const Ref<SceneObject> parent = Share(_parent);
     ReconcileTree();
+    if (parent) parent->NotifyChildrenChanged();
 }
 
 void SceneObject::DestroyAll(std::vector<Ref<SceneObject>>& siblings) {
