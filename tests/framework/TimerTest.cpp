@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/script/LuaState.h"
 #include "framework/time/Clock.h"
 #include "framework/time/CoroutineProvider.h"
 #include "framework/time/PlayingClock.h"
@@ -89,6 +90,17 @@ TEST_F(Timers, OfDifferentCallbacksStayApartWhenTheirIdsCollide) {
     EXPECT_NE(mine, theirs);
     manager->DestroyTimer(mine);
     EXPECT_EQ(TimerOf(other), theirs);
+}
+
+TEST_F(Timers, OfAScriptFunctionAreOnePerFunctionAndGiveItBothTimes) {
+    const auto lua = Make<Engine::LuaState>();
+    lua->Run("function Tick(now, last) waited = now - last end  function Other() end");
+    const auto timer = manager->CreateTimer(lua->FindFunction("Tick"));
+    EXPECT_EQ(manager->CreateTimer(lua->FindFunction("Tick"), 1, 1, 0.3f), timer);
+    EXPECT_NE(manager->CreateTimer(lua->FindFunction("Other")), timer);
+    manager->AddTimer(timer);
+    Frames::RunFor(1);
+    EXPECT_NEAR(lua->Run("return waited").To<double>(), 0.32, 0.03);
 }
 
 TEST_F(Timers, PauseUntilAddedAndCanBeSavedFromRemoval) {

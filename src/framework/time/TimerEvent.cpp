@@ -1,5 +1,6 @@
 #include "framework/time/TimerEvent.h"
 
+#include "engine/script/ScriptDelegate.h"
 #include "framework/time/PlayingClock.h"
 
 namespace Halvane {
@@ -18,6 +19,9 @@ TimerEvent::TimerEvent(int id, TimerAction action, float interval, int runTimes,
 TimerEvent::TimerEvent(int id, const Action& action, float interval, int runTimes, float delay)
     : TimerEvent(
           id, nullptr, [action](double, double) { action(); }, interval, runTimes, delay) {}
+
+TimerEvent::TimerEvent(int id, const Ref<Engine::ScriptFunction>& function, float interval, int runTimes, float delay)
+    : TimerEvent(id, Engine::ScriptDelegate<TimerAction>::Around(function), interval, runTimes, delay) {}
 
 void TimerEvent::OnAdd() {
     tick = 0;

@@ -3,6 +3,10 @@
 #include "framework/Prelude.h"
 #include "framework/time/IClock.h"
 
+namespace Engine {
+class ScriptFunction;
+}
+
 namespace Halvane {
 
 /// A repeating or counted timer of the `TimerManager`. Times are seconds on its clock.
@@ -15,6 +19,10 @@ public:
     TimerEvent(int id, const Ref<IClock>& clock, TimerAction action, float interval, int runTimes = 0, float delay = 0);
     TimerEvent(int id, TimerAction action, float interval, int runTimes = 0, float delay = 0);
     TimerEvent(int id, const Action& action, float interval = 1, int runTimes = 0, float delay = 0);
+
+    /// The function is given the two times.
+    TimerEvent(int id, const Ref<Engine::ScriptFunction>& function, float interval = 1, int runTimes = 0,
+               float delay = 0);
 
     /// Resets the run state.
     void OnAdd();

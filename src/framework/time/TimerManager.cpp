@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldList.h"
 #include "engine/scene/MethodList.h"
+#include "engine/script/ScriptFunction.h"
 
 namespace Halvane {
 namespace {
@@ -49,6 +50,11 @@ Ref<TimerEvent> TimerManager::CreateTimer(const TimerEvent::TimerAction& action,
 
 Ref<TimerEvent> TimerManager::CreateTimer(const Action& action, float interval, int runTimes, float delay) {
     return TimerOf(action, action.Hash(), interval, runTimes, delay);
+}
+
+Ref<TimerEvent> TimerManager::CreateTimer(const Ref<Engine::ScriptFunction>& function, float interval, int runTimes,
+                                          float delay) {
+    return TimerOf(function, std::hash<Ref<Object>>()(function), interval, runTimes, delay);
 }
 
 void TimerManager::DestroyTimer(const Ref<TimerEvent>& timerEvent) {

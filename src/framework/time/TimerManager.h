@@ -25,6 +25,8 @@ public:
     Ref<TimerEvent> CreateTimer(const TimerEvent::TimerAction& action, float interval, int runTimes = 0,
                                 float delay = 0);
     Ref<TimerEvent> CreateTimer(const Action& action, float interval = 1, int runTimes = 0, float delay = 0);
+    Ref<TimerEvent> CreateTimer(const Ref<Engine::ScriptFunction>& function, float interval = 1, int runTimes = 0,
+                                float delay = 0);
 
     /// Forgets whose timer it is, so that its callback gets a new one. A running timer runs on.
     void DestroyTimer(const Ref<TimerEvent>& timerEvent);
