@@ -13,15 +13,6 @@ constexpr std::hash<std::string_view> HashOf;
 
 }  // namespace
 
-Ref<KeyList> KeyList::Pool::Intern(const Ref<KeyList>& keys) {
-    size_t hash = 0;
-    for (const auto& key : keys->_places) hash = std::rotl(hash, 5) ^ (key ? HashOf(*key) : 0);
-    for (auto [known, end] = _byHash.equal_range(hash); known != end; ++known)
-        if (known->second->_places == keys->_places) return known->second;
-    // A copy has no spare room.
-    return _byHash.emplace(hash, std::make_shared<KeyList>(*keys))->second;
-}
-
 const Ref<KeyList>& KeyList::Empty() {
     struct EmptyList {
         Ref<KeyList> keys = std::make_shared<KeyList>();

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,15 +13,6 @@ namespace Engine {
 /// The keys of a `Map`: texts at numbered places, each found in constant time. A removed key leaves its place empty.
 class KeyList {
 public:
-    /// Gives one list for all that are equal, so that the rows of a sheet hold their column names once.
-    class Pool {
-    public:
-        Ref<KeyList> Intern(const Ref<KeyList>& keys);
-
-    private:
-        std::unordered_multimap<std::size_t, Ref<KeyList>> _byHash;
-    };
-
     /// The list that every map starts with.
     static const Ref<KeyList>& Empty();
 
@@ -34,7 +24,6 @@ public:
     /// At the next place. The key must be new.
     void Add(std::string key);
     void Remove(std::size_t place);
-    void Reserve(std::size_t count) { _places.reserve(count); }
 
 private:
     void Index(std::size_t place);

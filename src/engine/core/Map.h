@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <utility>
 
+#include "engine/core/Error.h"
 #include "engine/core/KeyList.h"
 #include "engine/core/Object.h"
 
@@ -64,15 +66,14 @@ public:
             if (const auto& key = _keys->At(place)) visit(*key, _values[place]);
     }
 
-    void Reserve(std::size_t count) {
-        OwnKeys().Reserve(count);
-        _values.reserve(count);
-    }
-
-    /// Gives up spare room, and shares the keys with the pool's other maps that have the same, until they change.
-    void Compact(KeyList::Pool& pool) {
-        _keys = pool.Intern(_keys);
-        _values.shrink_to_fit();
+    /// Takes the keys of `model` and moves `values` in, one for each of its keys, from which none may have been
+    /// removed. The two maps share the keys until either changes them, so the rows of a sheet hold their column names
+    /// once.
+    void AssignLike(const Map& model, std::span<T> values) {
+        if (values.size() != model.Count() || values.size() != model._values.size())
+            throw Error("the values do not match the keys");
+        _keys = model._keys;
+        _values.assign(std::move_iterator(values.begin()), std::move_iterator(values.end()));
     }
 
 private:

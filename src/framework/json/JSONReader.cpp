@@ -7,34 +7,23 @@
 #include "framework/pools/ListPool.h"
 
 namespace Halvane {
-namespace {
-
-/// Room for the members of most records, so that they are not moved while they are read.
-constexpr size_t UsualMemberCount = 16;
-
-Ref<Data> NewRecord(size_t memberCount) {
-    const auto record = Make<Data>();
-    record->GetDictionary()->Reserve(memberCount);
-    return record;
-}
-
-}  // namespace
 
 Ref<Data> JSONReader::Read(std::string_view text) {
     JSONReader reader(text);
     while (reader._at < text.size()) reader.ReadNext();
-    return reader._current.record;
+    reader.Fill(reader.Current());
+    return reader.Current().record;
 }
 
 void JSONReader::ReadNext() {
     switch (const char character = _text[_at++]) {
         case '"': return ReadQuoted();
-        case '{': return Open({.record = NewRecord(UsualMemberCount)});
-        case '[': return Open({.list = ListPool<Ref<IData>>::Instance()->Create()});
+        case '{': return Open(Make<Data>(), nullptr);
+        case '[': return Open(nullptr, ListPool<Ref<IData>>::Instance()->Create());
         case '}':
         case ']': return Close();
         case ',': return EndValue(_name);
-        case ':': _name = _token; return _token.clear();
+        case ':': _name.swap(_token); return _token.clear();
         case '\\':
             if (_at < _text.size()) Engine::NextCharacter(_text, _at);
             return;
@@ -83,37 +72,61 @@ void JSONReader::ReadUnits() {
     _token += Engine::ToUtf8(units, Engine::IllFormed::Replace);
 }
 
-void JSONReader::Open(Container container) {
-    if (_stack.size() == MaximumDepth) throw Error("JSON Parse: nested deeper than {}", MaximumDepth);
-    if (_current.list) {
-        _current.list->push_back(container.record);
-    } else if (const std::string_view name = Engine::Trim(_name); _current.record && !name.empty()) {
-        _current.record->Set(name, container.record ? Value(container.record) : Value(container.list));
-    }
+void JSONReader::Open(const Ref<Data>& record, const Ref<DataList>& list) {
+    if (_depth == MaximumDepth) throw Error("JSON Parse: nested deeper than {}", MaximumDepth);
+    if (Current().list) Current().list->push_back(record);
+    AddMember(Current(), Engine::Trim(_name), record ? Value(record) : Value(list));
     _name.clear();
     _token.clear();
-    _current = _stack.emplace_back(std::move(container));
+
+    if (++_depth > _stack.size()) _stack.emplace_back();
+    Container& opened = Current();
+    opened.record = record;
+    opened.list = list;
+    opened.names.clear();
+    opened.values.clear();
 }
 
 void JSONReader::Close() {
-    if (_stack.empty()) throw Error("JSON Parse: Too many closing brackets");
+    if (_depth == 0) throw Error("JSON Parse: Too many closing brackets");
     EndValue(Engine::Trim(_name));
-    if (_current.record) _current.record->GetDictionary()->Compact(_keyLists);
-    _stack.pop_back();
-    if (!_stack.empty()) _current = _stack.back();
+    Fill(Current());
+    --_depth;
 }
 
 void JSONReader::EndValue(std::string_view name) {
-    if (!_token.empty() && _current.list) {
-        const Ref<Data> item = NewRecord(1);
-        item->Set(Data::StringValue, _token);
-        item->GetDictionary()->Compact(_keyLists);
-        _current.list->push_back(item);
-    } else if (!_token.empty() && _current.record && !name.empty()) {
-        _current.record->Set(name, _token);
+    if (!_token.empty() && Current().list) {
+        _scalar.record = Make<Data>();
+        AddMember(_scalar, Data::StringValue, _token);
+        Fill(_scalar);
+        Current().list->push_back(_scalar.record);
+    } else if (!_token.empty()) {
+        AddMember(Current(), name, _token);
     }
     _name.clear();
     _token.clear();
+}
+
+void JSONReader::AddMember(Container& container, std::string_view name, Value value) {
+    if (!container.record || name.empty()) return;
+    container.names.emplace_back(name);
+    container.values.push_back(std::move(value));
+}
+
+void JSONReader::Fill(Container& container) {
+    auto& [record, list, names, values] = container;
+    if (names.empty()) return;
+    const Ref<Map<Value>>& members = record->GetDictionary();
+    const bool isNew = members->Count() == 0;
+    if (const auto first = _firstRows.find(names);
+        isNew && first != _firstRows.end() && first->second->Count() == names.size()) {
+        members->AssignLike(*first->second, values);
+    } else {
+        for (size_t i = 0; i < names.size(); ++i) record->Set(names[i], std::move(values[i]));
+        if (isNew && members->Count() == names.size()) _firstRows.emplace(std::move(names), members);
+    }
+    names.clear();
+    values.clear();
 }
 
 }  // namespace Halvane

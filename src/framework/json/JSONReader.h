@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/data/Data.h"
 
 namespace Halvane {
@@ -22,10 +24,14 @@ public:
     static Ref<Data> Read(std::string_view text);
 
 private:
-    /// One of the two, or neither.
+    /// A record, a list or neither.
     struct Container {
         Ref<Data> record;
         Ref<DataList> list;
+
+        // The members that wait for `Fill`.
+        std::vector<std::string> names;
+        std::vector<Value> values;
     };
 
     explicit JSONReader(std::string_view text) : _text(text) {}
@@ -34,21 +40,30 @@ private:
     void ReadQuoted();
     void ReadEscape();
     void ReadUnits();
-    void Open(Container container);
+    void Open(const Ref<Data>& record, const Ref<DataList>& list);
     void Close();
 
     /// Stores the token, if there is one, and starts on the next member.
     void EndValue(std::string_view name);
 
+    static void AddMember(Container& container, std::string_view name, Value value);
+
+    /// Puts the waiting members into the record. Rows with the same names share the keys that the first one made.
+    void Fill(Container& container);
+
+    /// The innermost open container; with none open, the one that was closed last.
+    Container& Current() { return _stack[std::max<std::size_t>(_depth, 1) - 1]; }
+
     std::string_view _text;
     std::size_t _at = 0;
-    std::vector<Container> _stack;
 
-    /// The top of the stack; with an empty stack, what was closed last.
-    Container _current;
+    /// Those beyond `_depth` are closed, and stay for their buffers.
+    std::vector<Container> _stack{1};
+    std::size_t _depth = 0;
+    Container _scalar;
     std::string _name;
     std::string _token;
-    Engine::KeyList::Pool _keyLists;
+    std::map<std::vector<std::string>, Ref<Map<Value>>> _firstRows;
 };
 
 }  // namespace Halvane

@@ -39,12 +39,11 @@ TEST(Map, AgreesWithAPlainListOfPairsThroughRandomChanges) {
 
 TEST(Map, ChangesAloneAfterSharingItsKeys) {
     Map<int> maps[3];
-    KeyList::Pool pool;
-    for (int value = 0; Map<int> & map : maps) {
-        map.Set("a", ++value);
-        map.Set("b", ++value);
-        map.Compact(pool);
-    }
+    maps[0].Set("a", 1);
+    maps[0].Set("b", 2);
+    int values[] = {3, 4};
+    maps[1].AssignLike(maps[0], values);
+    maps[2].AssignLike(maps[0], values);
     maps[0].Remove("a");
     maps[1].Set("c", 9);
     EXPECT_THAT(maps[0].GetKeys(), ElementsAre("b"));
