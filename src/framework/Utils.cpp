@@ -8,6 +8,7 @@
 #include "engine/text/Parse.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/UiRect.h"
 #include "framework/binary/NrbfReader.h"
 #include "framework/binary/NrbfWriter.h"
 #include "framework/data/DataComparer.h"
@@ -123,6 +124,10 @@ Bytes Utils::Decompress(ByteSpan buffer) {
 
 void Utils::SetLayer(const Ref<SceneObject>& go, int layer) {
     if (Alive(go)) go->VisitTree([layer](SceneObject& object) { object.SetLayer(layer); });
+}
+
+Ref<Engine::UiRect> Utils::GetRectTransform(const Ref<SceneObject>& go) {
+    return Require(go, "the object").GetComponent<Engine::UiRect>();
 }
 
 void Utils::ClearChildObjects(const Ref<SceneObject>& go, bool immediate) {

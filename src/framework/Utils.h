@@ -4,6 +4,10 @@
 #include "framework/data/Data.h"
 #include "framework/data/SortField.h"
 
+namespace Engine {
+class UiRect;
+}
+
 namespace Halvane {
 
 /// The framework's toolbox, which scripts use too.
@@ -74,6 +78,9 @@ public:
 
     /// Of the whole tree.
     static void SetLayer(const Ref<SceneObject>& go, int layer);
+
+    /// Null when the object has a plain transform.
+    static Ref<Engine::UiRect> GetRectTransform(const Ref<SceneObject>& go);
 
     /// From the last to the first, at once or at the end of the frame.
     static void ClearChildObjects(const Ref<SceneObject>& go, bool immediate = false);

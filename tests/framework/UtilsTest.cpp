@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiRect.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
 
@@ -89,6 +89,9 @@ TEST(Utils, WorksOnWholeTreesAndDirectChildren) {
     Utils::SetLayer(nullptr, 5);
     Utils::SetLayer(root, 5);
     EXPECT_EQ(leaf->GetLayer(), 5);
+    const auto rect = leaf->AddComponent<Engine::UiRect>();
+    EXPECT_EQ(Utils::GetRectTransform(leaf), rect);
+    EXPECT_EQ(Utils::GetRectTransform(root), nullptr);
 
     const auto list = Make<List<Ref<SceneObject>>>(std::vector{root});
     Utils::GetChildObjects(root, list);
