@@ -22,5 +22,10 @@ foreach(module lpeg socket mime)
     list(APPEND LUA_C_MODULES ${LUA_${module}_LIBRARY})
 endforeach()
 
+set(font_folders /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/wqy)
+find_file(BRASCA_FONT DejaVuSans.ttf PATHS ${font_folders} REQUIRED)
+find_file(BRASCA_BOLD_FONT DejaVuSans-Bold.ttf PATHS ${font_folders} REQUIRED)
+find_file(BRASCA_CHINESE_FONT wqy-microhei.ttc PATHS ${font_folders} REQUIRED)
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -2,7 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "support/LeakChecks.h"
 #include "support/LogCapture.h"
+
+extern "C" int __lsan_is_turned_off() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook.
+    return Testing::hasOpenedGl;
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -11,7 +11,7 @@ public:
     Sprite() = default;
 
     /// An empty `rect` means the whole texture.
-    explicit Sprite(Ref<Texture> texture, Rect rect = {}, Vector4 border = {});
+    explicit Sprite(Ref<Texture> texture, Rect rect = {}, Vector4 border = {}, float density = 1);
 
     const Ref<Texture>& GetTexture() const { return _texture; }
 
