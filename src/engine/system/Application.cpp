@@ -1,6 +1,7 @@
 #include "engine/system/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <atomic>
@@ -75,6 +76,10 @@ std::string Application::GetDeviceId() {
 }
 
 // SDL hands the address to the desktop's opener as one argument; no shell reads it.
+void Application::TrimMemory() {
+    malloc_trim(0);
+}
+
 void Application::OpenUrl(const std::string& url) {
     const std::string lower = ToLower(url);
     if (!lower.starts_with("http://") && !lower.starts_with("https://"))

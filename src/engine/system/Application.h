@@ -26,6 +26,9 @@ public:
     /// The same in every run on this machine, and of no use for recognising it elsewhere.
     static std::string GetDeviceId();
 
+    /// Hands memory that has been freed back to the system.
+    static void TrimMemory();
+
     /// Shows an http or https address in the browser; throws on any other.
     static void OpenUrl(const std::string& url);
 

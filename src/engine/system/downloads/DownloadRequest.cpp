@@ -45,13 +45,20 @@ std::int64_t DownloadRequest::GetBytesDownloaded() const {
     return _transfer ? _transfer->GetReceivedSize() : _finalSize;
 }
 
+void DownloadRequest::Fail(std::string error) {
+    _transfer.reset();
+    _bytes = Bytes();
+    _finalSize = 0;
+    _error = std::move(error);
+}
+
 void DownloadRequest::PumpAll() {
     auto& requests = Lasting<Running>().requests;
     if (requests.empty()) return;
     WebTransfer::ExchangeAll();
     std::erase_if(requests, [](const Weak<DownloadRequest>& entry) {
         const Ref<DownloadRequest> request = entry.lock();
-        if (request) request->Pump();
+        if (request && !request->IsDone()) request->Pump();
         return !request || request->IsDone();
     });
 }

@@ -48,6 +48,9 @@ public:
     /// Moves the body out, for a caller that would otherwise copy a large one.
     Bytes TakeBytes() { return std::move(_bytes); }
 
+    /// Ends it as failed, done or not: for a caller that stops waiting, or finds the body unusable.
+    void Fail(std::string error);
+
     /// For the frame loop: takes in what has arrived for every request.
     static void PumpAll();
 
