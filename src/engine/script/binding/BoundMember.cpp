@@ -5,8 +5,21 @@
 
 #include "engine/core/Error.h"
 #include "engine/script/binding/BoundClass.h"
+#include "engine/script/binding/ObjectCell.h"
 
 namespace Engine {
+namespace {
+
+int Invoke(LuaStack& stack, const Form& form) {
+    if (form.receiver) {
+        ObjectCell* cell = ObjectCell::Recall(lua_touserdata(stack.GetHandle(), 1));
+        Object* object = cell ? cell->Find(*form.receiver) : nullptr;
+        stack.SetReceiver(object ? *object : stack.RequireObject(1, *form.receiver));
+    }
+    return form.invoke(stack, form);
+}
+
+}  // namespace
 
 bool BoundMember::Overload::Takes(int count) const {
     const auto given = static_cast<std::size_t>(count);
@@ -20,11 +33,12 @@ BoundMember::BoundMember(const BoundClass& owner, std::string name, Kind kind)
 void BoundMember::AddOverload(const Form& form, Defaults defaults) {
     const bool isOnly = _overloads.empty() && defaults.values.empty() && !form.isVariadic && _name != ConstructorName;
     _onlyCount = isOnly ? static_cast<int>(form.tests.size()) : -1;
+    _form = form;
     _overloads.push_back({form, std::move(defaults.values)});
 }
 
 void BoundMember::SetAccessors(const Form& getter, const Form& setter) {
-    _getter = getter;
+    _form = getter;
     _setter = setter;
 }
 
@@ -32,8 +46,9 @@ void BoundMember::SetConstant(Value value) {
     _constant = std::move(value);
 }
 
+// Every call from Lua passes here, and a call more on the way shows in the benchmarks.
 template <int (BoundMember::*Operation)(LuaStack&) const>
-int BoundMember::Enter(lua_State* handle) {
+[[gnu::flatten]] int BoundMember::Enter(lua_State* handle) {
     const auto& member = *static_cast<const BoundMember*>(lua_touserdata(handle, lua_upvalueindex(1)));
     LuaStack stack(handle, member._state);
     return stack.Guard([&] { return (member.*Operation)(stack); });
@@ -50,7 +65,7 @@ void BoundMember::PushSetter(lua_State* handle) const {
 }
 
 int BoundMember::Get(LuaStack& stack) const {
-    return _getter.invoke ? Access(stack, _getter) : PushResults(stack, _constant);
+    return _form.invoke ? Access(stack, _form) : PushResults(stack, _constant);
 }
 
 int BoundMember::Set(LuaStack& stack) const {
@@ -62,7 +77,7 @@ int BoundMember::Set(LuaStack& stack) const {
 
 int BoundMember::Access(LuaStack& stack, const Form& accessor) const {
     try {
-        return accessor.invoke(stack, accessor);
+        return Invoke(stack, accessor);
     } catch (const std::exception&) {
         if (_kind == Kind::StaticVariable || stack.KindAt(1) == LuaStack::Kind::Object) throw;
         throw Error("attempt to index {} on a nil value", _name);
@@ -71,13 +86,17 @@ int BoundMember::Access(LuaStack& stack, const Form& accessor) const {
 
 int BoundMember::Call(LuaStack& stack) const {
     const int count = lua_gettop(stack.GetHandle());
-    if (count == _onlyCount) return _overloads.front().form.invoke(stack, _overloads.front().form);
+    if (count == _onlyCount) return Invoke(stack, _form);
+    return CallChosen(stack, count);
+}
+
+[[gnu::noinline]] int BoundMember::CallChosen(LuaStack& stack, int count) const {
     if (_onlyCount >= 0) throw Error("no overload for method takes '{}' arguments", count);
 
     const auto& [form, defaults] = Choose(stack, count);
     if (!form.isVariadic)
         for (const Value& value : std::span(defaults).last(form.tests.size() - count)) stack.PushValue(value);
-    return form.invoke(stack, form);
+    return Invoke(stack, form);
 }
 
 const BoundMember::Overload& BoundMember::Choose(const LuaStack& stack, int count) const {

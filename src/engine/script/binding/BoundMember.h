@@ -55,6 +55,7 @@ private:
     static int Enter(lua_State* handle);
 
     int Call(LuaStack& stack) const;
+    int CallChosen(LuaStack& stack, int count) const;
     int Access(LuaStack& stack, const Form& accessor) const;
     const Overload& Choose(const LuaStack& stack, int count) const;
 
@@ -68,9 +69,11 @@ private:
 
     /// Set while one signature is all there is, so that counting the values is enough.
     int _onlyCount = -1;
-    std::vector<Overload> _overloads;
-    Form _getter;
+
+    /// That signature, or a variable's getter.
+    Form _form;
     Form _setter;
+    std::vector<Overload> _overloads;
     Value _constant;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/script/binding/ObjectCell.h"
 #include "engine/script/binding/TypeObject.h"
 
 namespace Engine {
@@ -102,7 +103,7 @@ ClassRegistry::ClassRegistry(LuaState& state) : _state(state) {
     _state.Protect([this](LuaStack& stack) {
         lua_State* handle = stack.GetHandle();
         LuaState::Load(stack, Helpers, "runtime");
-        lua_pushcfunction(handle, LuaStack::Collect);
+        lua_pushcfunction(handle, ObjectCell::Collect);
         lua_call(handle, 1, 2);
         _identities = luaL_ref(handle, LUA_REGISTRYINDEX);
         _helpers = luaL_ref(handle, LUA_REGISTRYINDEX);

@@ -87,7 +87,9 @@ struct Convert<T> {
     static T Read(LuaStack& stack, int index) {
         return static_cast<T>(IsWide ? stack.ReadInt64(index) : Truncate<std::int64_t>(stack.ReadNumber(index)));
     }
-    static void Push(LuaStack& stack, T number) { stack.PushInt64(static_cast<std::int64_t>(number)); }
+    static void Push(LuaStack& stack, T number) {
+        IsWide ? stack.PushInt64(static_cast<std::int64_t>(number)) : stack.PushNumber(static_cast<double>(number));
+    }
 };
 
 template <>

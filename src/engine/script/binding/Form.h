@@ -28,6 +28,9 @@ struct Form {
     std::span<const Test> tests;
     bool isVariadic = false;
 
+    /// The class of a member's object, which the caller checks and makes the stack's receiver.
+    const Type* receiver = nullptr;
+
     /// The bytes of a pointer to a function, a variable or a member.
     std::array<std::uintptr_t, 2> target{};
 };
@@ -40,6 +43,14 @@ struct Parameter : Convert<std::remove_cvref_t<P>> {};
 
 template <class T>
 requires(!std::is_const_v<T> && !Referenced<T>) struct Parameter<T&> : ConvertBoxed<T> {
+};
+
+template <class T>
+struct Receiver;
+
+template <class T>
+struct Parameter<Receiver<T>> : Convert<T> {
+    static T& Read(LuaStack& stack, int) { return Convert<T>::Cast(stack.GetReceiver()); }
 };
 
 template <class P>
@@ -87,6 +98,17 @@ Form Calling(Target target) {
     return Over(target, {&Invocation<Target, P...>::Invoke, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)});
 }
 
+template <class Self, class... P, class Member>
+Form CallingMember(Member member) {
+    if constexpr (Referenced<Self>) {
+        Form form = Calling<Receiver<Self>, P...>(member);
+        form.receiver = &TypeOf<Self>();
+        return form;
+    } else {
+        return Calling<Self&, P...>(member);
+    }
+}
+
 /// The form of a function, of a method or data member of `Self`, or of a lambda without captures.
 template <class Self, class R, class... P>
 Form Of(R (*function)(P...)) {
@@ -95,17 +117,17 @@ Form Of(R (*function)(P...)) {
 
 template <class Self, class R, class Class, class... P>
 Form Of(R (Class::*method)(P...)) {
-    return Calling<Self&, P...>(method);
+    return CallingMember<Self, P...>(method);
 }
 
 template <class Self, class R, class Class, class... P>
 Form Of(R (Class::*method)(P...) const) {
-    return Calling<Self&, P...>(method);
+    return CallingMember<Self, P...>(method);
 }
 
 template <class Self, class Member>
 requires std::is_member_object_pointer_v<Member> Form Of(Member field) {
-    return Calling<Self&>(field);
+    return CallingMember<Self>(field);
 }
 
 template <class Self, class Lambda>

@@ -8,6 +8,7 @@
 #include "engine/core/Overloaded.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/binding/ClassRegistry.h"
+#include "engine/script/binding/ObjectCell.h"
 #include "engine/script/binding/ReferenceRegistry.h"
 #include "engine/script/binding/TypeObject.h"
 
@@ -17,25 +18,6 @@ namespace {
 /// Lua prints 14 significant digits.
 constexpr std::int64_t PrintedExactlyBelow = 100'000'000'000'000;
 
-/// What a userdata of ours holds. It is told from other modules' by its size and its mark, which costs less than a
-/// look at its metatable.
-struct Cell {
-    static constexpr char Mark = 0;
-
-    const char* mark;
-    const Type* type;
-    Ref<Object> object;  // Null once finalized.
-};
-
-Cell* CellAt(lua_State* handle, int index) {
-    auto* cell = static_cast<Cell*>(lua_touserdata(handle, index));
-    return cell && lua_objlen(handle, index) == sizeof(Cell) && cell->mark == &Cell::Mark ? cell : nullptr;
-}
-
-bool IsLiving(const Cell& cell) {
-    return cell.object && !cell.object->IsDestroyed();
-}
-
 template <class T>
 const T* FindBoxed(const LuaStack& stack, int index) {
     const Object* box = stack.FindObject(index, TypeOf<Boxed<T>>());
@@ -44,10 +26,10 @@ const T* FindBoxed(const LuaStack& stack, int index) {
 
 /// The first of the types that the box holds, as a value of its own; otherwise the object.
 template <class First, class... Rest>
-Value Unboxed(const Cell& cell) {
-    if (*cell.type == TypeOf<Boxed<First>>()) return static_cast<const Boxed<First>&>(*cell.object).value;
+Value Unboxed(const ObjectCell& cell) {
+    if (cell.GetType() == TypeOf<Boxed<First>>()) return static_cast<const Boxed<First>&>(*cell.GetObject()).value;
     if constexpr (sizeof...(Rest) > 0) return Unboxed<Rest...>(cell);
-    return cell.object;
+    return cell.GetObject();
 }
 
 template <class Integer>
@@ -76,14 +58,14 @@ LuaStack::Kind LuaStack::KindAt(int index) const {
         case LUA_TTABLE: return Kind::Table;
         case LUA_TFUNCTION: return Kind::Function;
     }
-    const Cell* cell = CellAt(_handle, index);
+    const ObjectCell* cell = ObjectCell::At(_handle, index);
     if (!cell) return Kind::Other;
-    return IsLiving(*cell) ? Kind::Object : Kind::Nil;
+    return cell->IsLiving() ? Kind::Object : Kind::Nil;
 }
 
 Object* LuaStack::FindObject(int index, const Type& type) const {
-    const Cell* cell = CellAt(_handle, index);
-    return cell && IsLiving(*cell) && (*cell->type == type || cell->type->IsA(type)) ? cell->object.get() : nullptr;
+    ObjectCell* cell = ObjectCell::At(_handle, index);
+    return cell ? cell->Find(type) : nullptr;
 }
 
 const Type* LuaStack::FindType(int index) const {
@@ -153,7 +135,7 @@ Value LuaStack::ReadValue(int index) const {
         case Kind::Flag: return ReadFlag(index);
         case Kind::Number: return ReadNumber(index);
         case Kind::Text: return ReadText(index);
-        case Kind::Object: return Unboxed<std::int64_t, Bytes, Vector2, Vector3>(*CellAt(_handle, index));
+        case Kind::Object: return Unboxed<std::int64_t, Bytes, Vector2, Vector3>(*ObjectCell::At(_handle, index));
         default: return _state.GetReferences().Keep(*this, index);
     }
 }
@@ -235,8 +217,8 @@ void LuaStack::PushObject(const Object* object) {
 
 void LuaStack::PushBox(Ref<Object> box) {
     const Type& type = _state.GetClasses().PushMetatableOf(*this, *box);
-    void* memory = lua_newuserdata(_handle, sizeof(Cell));
-    new (memory) Cell{&Cell::Mark, &type, std::move(box)};
+    void* memory = lua_newuserdata(_handle, sizeof(ObjectCell));
+    new (memory) ObjectCell(std::move(box), type);
     lua_insert(_handle, -2);
     lua_setmetatable(_handle, -2);
 }
@@ -263,19 +245,14 @@ void LuaStack::ThrowExpected(int index, std::string_view expected) const {
                 lastCall);
 }
 
-int LuaStack::Collect(lua_State* handle) {
-    if (Cell* cell = CellAt(handle, 1)) cell->object.reset();
-    return 0;
-}
-
 int LuaStack::Raise() {
     return lua_error(_handle);
 }
 
 std::string LuaStack::Describe(int index) const {
-    const Cell* cell = CellAt(_handle, index);
+    const ObjectCell* cell = ObjectCell::At(_handle, index);
     if (!cell) return luaL_typename(_handle, index);
-    return (IsLiving(*cell) ? "" : "a destroyed ") + _state.GetClasses().NameOf(*cell->type);
+    return (cell->IsLiving() ? "" : "a destroyed ") + _state.GetClasses().NameOf(cell->GetType());
 }
 
 }  // namespace Engine

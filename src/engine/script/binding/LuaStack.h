@@ -29,6 +29,10 @@ public:
     lua_State* GetHandle() const { return _handle; }
     LuaState& GetState() const { return _state; }
 
+    /// The object that a method is called on, which has been checked before the method's form is invoked.
+    Object& GetReceiver() const { return *_receiver; }
+    void SetReceiver(Object& receiver) { _receiver = &receiver; }
+
     int Count() const;
     Kind KindAt(int index) const;
     bool IsNil(int index) const { return KindAt(index) == Kind::Nil; }
@@ -105,14 +109,12 @@ public:
 
     [[noreturn]] void ThrowExpected(int index, std::string_view expected) const;
 
-    /// The finalizer of every object's Lua value.
-    static int Collect(lua_State* handle);
-
 private:
     int Raise();
     std::string Describe(int index) const;
 
     lua_State* _handle;
+    Object* _receiver = nullptr;  // Between the two, which GCC would otherwise store as one, and slowly.
     LuaState& _state;
 };
 
