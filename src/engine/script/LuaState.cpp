@@ -76,6 +76,15 @@ int AddTraceback(lua_State* handle) {
     return 1;
 }
 
+int ConstructDelegate(LuaStack& stack, const Form& form) {
+    const auto function = Convert<Ref<ScriptFunction>>::Read(stack, 1);
+    if (!function) stack.ThrowExpected(1, "function");
+    const auto self = Convert<Ref<ScriptTable>>::Read(stack, 2);
+    if (!self && stack.Count() > 1) stack.ThrowExpected(2, "table");
+    stack.PushBox(form.GetTarget<LuaState::DelegateMaker>()(function, self));
+    return 1;
+}
+
 /// A loader of `require`.
 int FindScriptFile(LuaStack& stack) {
     const std::string_view name = stack.ReadText(1);
@@ -237,6 +246,10 @@ ClassTable<Object> LuaState::Library(std::string_view name) {
 
 void LuaState::AddDelegateType(const Type& boxType, DelegateMaker maker) {
     _classes->AddDelegateType(boxType, maker);
+}
+
+void LuaState::AddDelegateConstructor(const char* name, DelegateMaker maker) {
+    AddFunction(name, Forms::Over(maker, {ConstructDelegate, Forms::Tests<Ignored>, true}));
 }
 
 std::string LuaState::GenericName(const Type& type) {

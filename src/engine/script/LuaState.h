@@ -105,6 +105,9 @@ public:
     /// Names the function that makes a boxed delegate of that type from a Lua function.
     void AddDelegateType(const Type& boxType, DelegateMaker maker);
 
+    /// A function of the module that makes such a delegate from a Lua function, and from a table after it, if given.
+    void AddDelegateConstructor(const char* name, DelegateMaker maker);
+
     /// Runs `work` on an empty stack, where Lua may raise errors, and gives its result.
     template <class Work>
     auto Protect(Work work) {

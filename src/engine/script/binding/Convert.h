@@ -212,7 +212,7 @@ struct Convert<Ref<ScriptFunction>> : ConvertReference<ScriptFunction, LuaStack:
 template <>
 struct Convert<Ref<ScriptTable>> : ConvertReference<ScriptTable, LuaStack::Kind::Table> {};
 
-/// From a type object or a class table.
+/// From a type object, a class table or the name of a registered class.
 template <>
 struct Convert<Type> {
     static bool Test(const LuaStack& stack, int index) { return stack.FindType(index); }

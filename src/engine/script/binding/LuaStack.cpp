@@ -69,6 +69,7 @@ Object* LuaStack::FindObject(int index, const Type& type) const {
 }
 
 const Type* LuaStack::FindType(int index) const {
+    if (KindAt(index) == Kind::Text) return Type::Find(ReadText(index));
     if (lua_istable(_handle, index)) return _state.GetClasses().FindTypeOfTable(lua_topointer(_handle, index));
     const Object* object = FindObject(index, TypeOf<TypeObject>());
     return object ? &static_cast<const TypeObject*>(object)->type : nullptr;

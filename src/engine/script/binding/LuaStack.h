@@ -41,7 +41,7 @@ public:
     /// The living object there if it is of that type, otherwise null.
     Object* FindObject(int index, const Type& type) const;
 
-    /// What a type object or a class table stands for, otherwise null.
+    /// What a type object, a class table or a registered name stands for, otherwise null.
     const Type* FindType(int index) const;
 
     /// Nil is false.

@@ -1,5 +1,6 @@
 #include "engine/script/classes/BaseClasses.h"
 
+#include "engine/core/EngineObject.h"
 #include "engine/core/Error.h"
 #include "engine/core/Operation.h"
 #include "engine/script/LuaState.h"
@@ -96,6 +97,11 @@ void BindBaseClasses(LuaState& lua) {
 
     lua.SetModule("Engine");
     lua.Function("IsAlive", [](const Value& value) { return !value.IsNone(); });
+    lua.Class<EngineObject>("EngineObject")
+        .Method("Destroy", &EngineObject::Destroy, Defaults(0))
+        .Method("DestroyNow", &EngineObject::DestroyNow)
+        .Property("name", &EngineObject::GetName, &EngineObject::SetName)
+        .Property("id", &EngineObject::GetId);
     lua.UnnamedClass<Operation>().Property("isDone", &Operation::IsDone).Property("progress", &Operation::GetProgress);
     lua.UnnamedClass<ScriptBeat>()
         .Method("Add", &ScriptBeat::Add, Defaults(nullptr))

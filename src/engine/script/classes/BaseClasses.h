@@ -6,7 +6,8 @@ namespace Engine {
 
 class LuaState;
 
-/// What every state has: `System.Object`, `Type`, `Array`, `ByteArray` and `Int64`, and `Engine.IsAlive`.
+/// What every state has: `System.Object`, `Type`, `Array`, `ByteArray` and `Int64`; `Engine.EngineObject`, and
+/// `Engine.IsAlive(x)`, the scripts' test for "neither nil nor destroyed".
 void BindBaseClasses(LuaState& lua);
 
 /// `Engine.Vector2`, `Vector3`, `Vector4`, `Rotation` and `Color`.

@@ -1,0 +1,124 @@
+#include "bindings/DelegateFactory.h"
+
+#include <set>
+
+#include "bindings/Unit.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "framework/data/Data.h"
+#include "framework/events/Event.h"
+
+namespace Bindings {
+namespace {
+
+using Text = const std::string&;
+using Record = const Ref<IData>&;
+using Node = const Ref<SceneObject>&;
+
+/// One constructor function. Several may make the same type.
+struct DelegateType {
+    std::string_view module;
+    const char* name;
+    const std::type_info& type;
+    LuaState::DelegateMaker make;
+    LuaState::Unit install;
+};
+
+template <class Signature>
+constexpr DelegateType Entry(std::string_view module, const char* name) {
+    using D = Delegate<Signature>;
+    return {module, name, typeid(D), ScriptDelegate<D>::Box, ScriptDelegate<D>::Register};
+}
+
+constexpr std::string_view TweenCore = "Tweening.Motion.Core";
+
+constexpr DelegateType Types[]{
+    Entry<void()>("Tweening.Motion", "Callback"),
+    Entry<float()>(TweenCore, "Getter_float"),
+    Entry<void(float)>(TweenCore, "Setter_float"),
+    Entry<double()>(TweenCore, "Getter_double"),
+    Entry<void(double)>(TweenCore, "Setter_double"),
+    Entry<std::int32_t()>(TweenCore, "Getter_int"),
+    Entry<void(std::int32_t)>(TweenCore, "Setter_int"),
+    Entry<std::uint32_t()>(TweenCore, "Getter_uint"),
+    Entry<void(std::uint32_t)>(TweenCore, "Setter_uint"),
+    Entry<std::int64_t()>(TweenCore, "Getter_long"),
+    Entry<void(std::int64_t)>(TweenCore, "Setter_long"),
+    Entry<std::uint64_t()>(TweenCore, "Getter_ulong"),
+    Entry<void(std::uint64_t)>(TweenCore, "Setter_ulong"),
+    Entry<std::string()>(TweenCore, "Getter_string"),
+    Entry<void(Text)>(TweenCore, "Setter_string"),
+    Entry<Vector2()>(TweenCore, "Getter_Engine_Vector2"),
+    Entry<void(Vector2)>(TweenCore, "Setter_Engine_Vector2"),
+    Entry<Vector3()>(TweenCore, "Getter_Engine_Vector3"),
+    Entry<void(Vector3)>(TweenCore, "Setter_Engine_Vector3"),
+    Entry<Vector4()>(TweenCore, "Getter_Engine_Vector4"),
+    Entry<void(Vector4)>(TweenCore, "Setter_Engine_Vector4"),
+    Entry<Rotation()>(TweenCore, "Getter_Engine_Rotation"),
+    Entry<void(Rotation)>(TweenCore, "Setter_Engine_Rotation"),
+    Entry<Color()>(TweenCore, "Getter_Engine_Color"),
+    Entry<void(Color)>(TweenCore, "Setter_Engine_Color"),
+    Entry<Rect()>(TweenCore, "Getter_Engine_Rect"),
+    Entry<void(Rect)>(TweenCore, "Setter_Engine_Rect"),
+    Entry<Padding()>(TweenCore, "Getter_Engine_Padding"),
+    Entry<void(Padding)>(TweenCore, "Setter_Engine_Padding"),
+    Entry<Vector3()>(TweenCore, "Getter_Position"),
+    Entry<void(Vector3)>(TweenCore, "Setter_Position"),
+    Entry<char16_t(Text, int, char16_t)>("Engine.UI.InputField", "Validator"),
+    Entry<void()>("Engine.Events", "Action"),
+    Entry<void(Record)>("Engine.Events", "Action_Halvane_IData"),
+    Entry<void(float)>("Engine.Events", "Action_float"),
+    Entry<void(int)>("Engine.Events", "Action_int"),
+    Entry<void(bool)>("Engine.Events", "Action_bool"),
+    Entry<void(const Ref<UiRect>&)>("Engine.UiRect", "ReapplyCallback"),
+    Entry<void(Text, bool, Text)>("Engine.Application", "AdvertisingIdCallback"),
+    Entry<void(Text, Text, LogType)>("Engine.Application", "LogCallback"),
+    Entry<void(const Ref<List<float>>&)>("Engine.AudioClip", "SampleReader"),
+    Entry<void(int)>("Engine.AudioClip", "PositionCallback"),
+    Entry<void()>("System", "Action"),
+    Entry<bool(Record)>("System", "Function_Halvane_IData_bool"),
+    Entry<bool(int)>("System", "Predicate_int"),
+    Entry<void(int)>("System", "Action_int"),
+    Entry<int(int, int)>("System", "Comparison_int"),
+    Entry<int(int)>("System", "Function_int_int"),
+    Entry<Ref<Sprite>(Text)>("System", "Function_string_Engine_Sprite"),
+    Entry<void(const Ref<UiImage>&, Text)>("System", "Action_Engine_UiImage_string"),
+    Entry<void(const Ref<Data>&)>("System", "Action_Halvane_Data"),
+    Entry<void(double, double)>("System", "Action_double_double"),
+    Entry<bool(Text)>("System", "Predicate_string"),
+    Entry<void(Text)>("System", "Action_string"),
+    Entry<int(Text, Text)>("System", "Comparison_string"),
+    Entry<bool(Record)>("System", "Predicate_Halvane_IData"),
+    Entry<void(Record)>("System", "Action_Halvane_IData"),
+    Entry<int(Record, Record)>("System", "Comparison_Halvane_IData"),
+    Entry<bool(Node)>("System", "Predicate_Engine_SceneObject"),
+    Entry<void(Node)>("System", "Action_Engine_SceneObject"),
+    Entry<int(Node, Node)>("System", "Comparison_Engine_SceneObject"),
+    Entry<void(Node, Record, int)>("System", "Action_Engine_SceneObject_Halvane_IData_int"),
+    Entry<void(Node, int)>("System", "Action_Engine_SceneObject_int"),
+    Entry<void(const Ref<IEvent>&)>("Halvane.EventListener", "Delegate"),
+};
+
+}  // namespace
+
+void DelegateFactory::Register(LuaState& lua) {
+    std::set<const Type*> installed;
+    for (const DelegateType& entry : Types)
+        if (installed.insert(&Type::Of(entry.type)).second) entry.install(lua);
+}
+
+void DelegateFactory::AddConstructors(LuaState& lua, std::string_view module) {
+    for (const DelegateType& entry : Types)
+        if (entry.module == module) lua.AddDelegateConstructor(entry.name, entry.make);
+}
+
+Value DelegateFactory::CreateDelegate(const Type& type, const Function& function, const Ref<ScriptTable>& self) {
+    for (const DelegateType& entry : Types)
+        if (Type::Of(entry.type) == type) return entry.make(function, self);
+    throw Error("Delegate {} not register", type.GetName());
+}
+
+}  // namespace Bindings

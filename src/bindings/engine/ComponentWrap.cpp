@@ -1,0 +1,16 @@
+#include "bindings/Unit.h"
+#include "bindings/engine/SceneMembers.h"
+
+namespace Bindings {
+
+BRASCA_UNIT(Engine_ComponentWrap) {
+    auto table = lua.Class<Component, EngineObject>("Component");
+    AddSceneMembers(table);
+    table.Constructor(AddTo<Component>)
+        .Constant("ReceiverRequired", Receiver::Required)
+        .Constant("ReceiverOptional", Receiver::Optional)
+        .Property("sceneObject", &Component::GetSceneObject)
+        .Property("isCreated", &Component::IsCreated);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,42 @@
+#include "bindings/Unit.h"
+#include "bindings/engine/SceneMembers.h"
+#include "engine/scene/Scene.h"
+
+namespace Bindings {
+namespace {
+
+std::vector<Ref<SceneObject>> FindTagged(std::string_view tag) {
+    return SceneObject::FindAll([&](const SceneObject& object) { return object.GetTag() == tag; });
+}
+
+}  // namespace
+
+BRASCA_UNIT(Engine_SceneObjectWrap) {
+    auto table = lua.Class<SceneObject, EngineObject>("SceneObject");
+    AddSceneMembers(table);
+    table.Constructor(&SceneObject::Create, Defaults("", nullptr))
+        .Function("Find", &SceneObject::Find)
+        .Function("FindTagged", FindTagged)
+        .Method("AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); })
+        .Method("Copy", &SceneObject::Copy, Defaults(nullptr))
+        .Method("SetActive", &SceneObject::SetActive)
+        .Method("SetParent", &SceneObject::SetParent, Defaults(true))
+        .Method("FindChild", &SceneObject::FindChild)
+        .Method("GetChild", &SceneObject::GetChild)
+        .Method("GetChildren", &SceneObject::GetChildren)
+        .Method("KeepAcrossLoads", &Scene::KeepAcrossLoads)
+        .Property("layer", &SceneObject::GetLayer, &SceneObject::SetLayer)
+        .Property("isActiveSelf", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
+        .Property("isActiveInHierarchy", &SceneObject::IsActiveInHierarchy)
+        .Property("parent", &SceneObject::GetParent)
+        .Property("childCount", &SceneObject::GetChildCount)
+        .Property("path", &SceneObject::GetPath)
+        .Property("scene", &SceneObject::GetScene);
+
+    lua.UnnamedClass<Scene>()
+        .Property("name", &Scene::GetName)
+        .Property("isOpen", &Scene::IsOpen)
+        .Property("roots", &Scene::GetRoots);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,15 @@
+#include "bindings/Unit.h"
+#include "bindings/system/MapMembers.h"
+#include "framework/data/Data.h"
+
+namespace Bindings {
+
+BRASCA_UNIT(System_Collections_Generic_Pair_string_Halvane_DataWrap) {
+    lua.Class<Pair>("Pair_string_Halvane_Data")
+        .Method("ToString", &Pair::ToString)
+        .Constructors<New<>, New<std::string, Ref<Data>>>()
+        .Property("Key", &Pair::key)
+        .Property("Value", &Pair::value);
+}
+
+}  // namespace Bindings

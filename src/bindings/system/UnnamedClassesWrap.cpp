@@ -1,0 +1,47 @@
+#include "bindings/Unit.h"
+#include "bindings/system/MapMembers.h"
+#include "engine/text/DateTime.h"
+#include "framework/data/ITable.h"
+
+namespace Bindings {
+namespace {
+
+template <auto Part>
+int PartOf(DateTime time) {
+    return time.GetParts().*Part;
+}
+
+}  // namespace
+
+// What scripts are handed, but have no class table for.
+BRASCA_UNIT(System_UnnamedClassesWrap) {
+    lua.UnnamedClass<Enumerator>().Method("__call", [](Enumerator& self, Ignored, Ignored) { return self.Next(); });
+    lua.UnnamedClass<ListView>()
+        .Method(".geti", [](const ListView& self, int index) { return self.at(RequireIndex(index, self.count())); })
+        .Method("Items", &ListView::Items)
+        .Property("Count", [](const ListView& self) { return self.count(); });
+
+    AddListAccess(lua.UnnamedClass<List<float>>());
+    MapMembers<Value>::Add(lua.UnnamedClass<Map<Value>>());
+    MapMembers<std::string>::Add(lua.UnnamedClass<Map<std::string>>());
+    MapMembers<Ref<IData>>::Add(lua.UnnamedClass<Map<Ref<IData>>>());
+    MapMembers<Ref<ITable>>::Add(lua.UnnamedClass<Map<Ref<ITable>>>());
+
+    using Parts = DateTime::Parts;
+    lua.UnnamedClass<DateTime>()
+        .Method("Format", &DateTime::Format)
+        .Method("ToLocal", &DateTime::ToLocal)
+        .Function("__lt", [](DateTime a, DateTime b) { return a < b; })
+        .Function("__le", [](DateTime a, DateTime b) { return a <= b; })
+        .Property("ticks", &DateTime::GetTicks)
+        .Property("year", PartOf<&Parts::year>)
+        .Property("month", PartOf<&Parts::month>)
+        .Property("day", PartOf<&Parts::day>)
+        .Property("hour", PartOf<&Parts::hour>)
+        .Property("minute", PartOf<&Parts::minute>)
+        .Property("second", PartOf<&Parts::second>)
+        .Property("millisecond", PartOf<&Parts::millisecond>)
+        .Property("weekday", PartOf<&Parts::weekday>);
+}
+
+}  // namespace Bindings
