@@ -10,6 +10,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/data/Data.h"
 #include "framework/events/Event.h"
+#include "resources/ProgressInfo.h"
 
 namespace Bindings {
 namespace {
@@ -99,6 +100,7 @@ constexpr DelegateType Types[]{
     Entry<int(Node, Node)>("System", "Comparison_Engine_SceneObject"),
     Entry<void(Node, Record, int)>("System", "Action_Engine_SceneObject_Halvane_IData_int"),
     Entry<void(Node, int)>("System", "Action_Engine_SceneObject_int"),
+    Entry<std::string(const Ref<ProgressInfo>&)>("System", "Function_Halvane_ProgressInfo_string"),
     Entry<void(const Ref<IEvent>&)>("Halvane.EventListener", "Delegate"),
 };
 
