@@ -23,15 +23,10 @@ std::string PackFile(const std::string& folder, int number) {
     return fmt::format("{}/{}{}", folder, number, AssetBundlePacker::Extension);
 }
 
-bool IsWithin(const fs::path& path, const fs::path& folder) {
-    const fs::path way = fs::weakly_canonical(path).lexically_relative(fs::weakly_canonical(folder));
-    return !way.empty() && *way.begin() != "..";
-}
-
 std::vector<std::string> FilesToPack(const fs::path& source, const fs::path& target) {
     std::vector<std::string> files = Files::List(source);
     std::erase_if(files, [&](const std::string& file) {
-        return file.ends_with(".meta") || file.ends_with(".manifest") || IsWithin(source / file, target);
+        return file.ends_with(".meta") || file.ends_with(".manifest") || Files::IsWithin(source / file, target);
     });
     std::uintmax_t total = 0;
     for (const std::string& file : files) total += fs::file_size(source / file);
@@ -122,7 +117,7 @@ void AssetBundlePacker::UnpackFinish(Outcome outcome) {
 void AssetBundlePacker::Pack(const fs::path& sourcePath, const fs::path& targetPath, int maxFileSize,
                              int fileSizeRange) const {
     if (!fs::is_directory(sourcePath)) return;
-    if (IsWithin(sourcePath, targetPath))
+    if (Files::IsWithin(sourcePath, targetPath))
         throw Error("packing into {} would delete the source {}", targetPath.string(), sourcePath.string());
     const std::vector<std::string> files = FilesToPack(sourcePath, targetPath);
     fs::remove_all(targetPath);

@@ -47,6 +47,12 @@ std::vector<std::string> Files::List(const Path& folder) {
     return files;
 }
 
+bool Files::IsWithin(const Path& path, const Path& folder) {
+    const Path way =
+        fs::weakly_canonical(fs::absolute(path)).lexically_relative(fs::weakly_canonical(fs::absolute(folder)));
+    return !way.empty() && *way.begin() != "..";
+}
+
 Files::Path Files::JoinBelow(const Path& root, std::string_view relative) {
     const Path below = Path(Engine::Replace(relative, "\\", "/")).relative_path().lexically_normal();
     if (below.empty() || below == "." || *below.begin() == ".." || relative.find('\0') != std::string_view::npos)

@@ -30,6 +30,9 @@ public:
     /// Every file below `folder`, relative to it with "/" between names, sorted.
     static std::vector<std::string> List(const Path& folder);
 
+    /// Whether `path` is `folder` or lies below it, once links are followed. Neither has to exist.
+    static bool IsWithin(const Path& path, const Path& folder);
+
     /// The one way to join a path from outside. A backslash counts as a slash, and slashes in front are dropped. Throws
     /// unless the result lies below `root`.
     static Path JoinBelow(const Path& root, std::string_view relative);
