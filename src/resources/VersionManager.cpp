@@ -210,10 +210,19 @@ VersionManager::HotUpdateSelection VersionManager::SelectHotUpdate() {
     return selection;
 }
 
+void VersionManager::NoteFailedBundles(const ResourceItems& items) {
+    for (const Ref<ResourceItem>& item : items) {
+        const VersionInfo info = GetVersionInfo(item->assetPath);
+        const std::string file = ToLower(info.item.assetBundlePath);
+        if (info.type == Source::Remote && item->assetPath != _platform && !_savedFiles.contains(file))
+            _failedBundles.insert(file);
+    }
+}
+
 void VersionManager::SyncLocalVersionFile() {
     if (!IsServerNewer() || !_remoteVersion) return;
-    _localVersion = _remoteVersion;
-    _localVersionCheck = _remoteVersionCheck;
+    _localVersion = WithoutFailedBundles(*_remoteVersion);
+    if (_failedBundles.empty()) _localVersionCheck = _remoteVersionCheck;
     // The stamp goes last: a new table under an old stamp is only fetched again.
     Utils::WriteAllBytes(LocalFile(VersionFileName), _localVersion->ToByteArray());
     Utils::WriteAllBytes(LocalFile(VersionCheckFileName), AsBytes(std::to_string(_localVersionCheck)));
@@ -229,12 +238,27 @@ bool VersionManager::SyncLocalAssetFile(std::string_view filePath, ByteSpan data
 
     if (FrameworkConst::Debug) DebugEx::Log("SyncAssetToLocal: {0}", {destination});
     Utils::WriteAllBytes(destination, data);
+    _savedFiles.insert(ToLower(relative));
     return true;
 }
 
 void VersionManager::UpdateLocalVersion(std::string_view assetName) {
     const VersionItem item = Require(_remoteVersion, "the remote version table").GetVersionItem(assetName);
     Require(_localVersion, "the local version table").Update(assetName, item, true);
+}
+
+Ref<VersionData> VersionManager::WithoutFailedBundles(const VersionData& table) const {
+    const auto merged = Make<VersionData>();
+    const auto take = [&](const VersionData& source, bool failed) {
+        for (const std::string& key : source.GetData()->GetKeys()) {
+            const std::string bundle = source.GetVersionItem(key).assetBundlePath;
+            if (_failedBundles.contains(ToLower(bundle.empty() ? key + AssetTail : bundle)) == failed)
+                merged->GetData()->Set(key, *source.GetData()->Find(key));
+        }
+    };
+    if (_localVersion) take(*_localVersion, true);
+    take(table, false);
+    return merged;
 }
 
 }  // namespace Halvane

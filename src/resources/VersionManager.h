@@ -65,7 +65,11 @@ public:
     /// The bundles that the server has newer, and the packing bundles, but no pack of another language.
     HotUpdateSelection SelectHotUpdate();
 
-    /// Makes the server's table and stamp the local ones, on disk too, if they are newer.
+    /// After a hot update of these items: notes the bundles that were to come from the server and were not saved.
+    void NoteFailedBundles(const ResourceItems& items);
+
+    /// Makes the server's table and stamp the local ones, on disk too, if they are newer. A failed bundle keeps its old
+    /// entries, and then the stamp stays old too, so that the next start tries again.
     void SyncLocalVersionFile();
 
     /// Saves a download from the resource server in the local folder. False, and nothing is written, for any other
@@ -85,6 +89,7 @@ public:
     bool useRemoteScene = true;
 
 private:
+    Ref<VersionData> WithoutFailedBundles(const VersionData& table) const;
     using Step = void (VersionManager::*)();
 
     void LoadResourceVersion();
@@ -122,6 +127,10 @@ private:
     std::int64_t _remoteVersionCheck = 0;
     const Ref<Loader> _loader;
     Action _initCallback;
+
+    // Lower-cased file names.
+    std::set<std::string> _savedFiles;
+    std::set<std::string> _failedBundles;
 };
 
 }  // namespace Halvane
