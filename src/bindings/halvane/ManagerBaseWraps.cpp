@@ -5,11 +5,29 @@
 #include "framework/pools/GameObjectPool.h"
 #include "framework/time/CoroutineProvider.h"
 #include "framework/time/TimerManager.h"
+#include "resources/LanguageManager.h"
+#include "resources/ResourceManager.h"
 
 namespace Bindings {
 
 BRASCA_UNIT(Halvane_SingletonMono_Halvane_CoroutineProviderWrap) {
     BindSingletonMono<CoroutineProvider>(lua);
+}
+
+BRASCA_UNIT(Halvane_Manager_Halvane_ResourceManagerWrap) {
+    BindManager<ResourceManager>(lua);
+}
+
+BRASCA_UNIT(Halvane_Singleton_Halvane_ResourceManagerWrap) {
+    BindSingleton<ResourceManager>(lua);
+}
+
+BRASCA_UNIT(Halvane_Manager_Halvane_LanguageManagerWrap) {
+    BindManager<LanguageManager>(lua);
+}
+
+BRASCA_UNIT(Halvane_Singleton_Halvane_LanguageManagerWrap) {
+    BindSingleton<LanguageManager>(lua);
 }
 
 BRASCA_UNIT(Halvane_ManagerMono_Halvane_EventManagerWrap) {
