@@ -16,6 +16,10 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(Asio INTERFACE IMPORTED)
+target_include_directories(Asio INTERFACE ${ASIO_INCLUDE_DIR})
+
 pkg_check_modules(LuaJit REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf)
 foreach(module lpeg socket mime)
