@@ -12,7 +12,7 @@ class AssetReader;
 
 /// How files of one extension become assets of one type. One constant in the type's source file does it:
 ///
-///     const AssetFormat WavFormat(".wav", TypeOf<SoundClip>(), ReadWav);
+///     const AssetFormat WavFormat(".wav", TypeOf<AudioClip>(), ReadWav);
 ///
 /// An extension may have several formats, kept in one source file: the first serves a request that any would suit. A
 /// file that no format claims is a `TextAsset`. A type that is nothing but stored fields needs no format, only a
