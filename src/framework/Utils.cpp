@@ -9,6 +9,7 @@
 #include "engine/text/Strings.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/binary/NrbfReader.h"
 #include "framework/binary/NrbfWriter.h"
 #include "framework/data/DataComparer.h"
@@ -145,6 +146,10 @@ void Utils::ClearChildObjects(const Ref<SceneObject>& go, bool immediate) {
 void Utils::GetChildObjects(const Ref<SceneObject>& go, const Ref<List<Ref<SceneObject>>>& listObjects) {
     if (listObjects)
         std::ranges::copy(Require(go, "the parent object").GetChildren(), std::back_inserter(*listObjects));
+}
+
+Ref<List<Ref<Engine::Toggle>>> Utils::GetChildToggles(const Ref<SceneObject>& go) {
+    return Make<List<Ref<Engine::Toggle>>>(Require(go, "the object").GetComponentsInChildren<Engine::Toggle>());
 }
 
 void Utils::SortDataArray(std::vector<Ref<IData>>& dataArray, std::string_view sortFields) {

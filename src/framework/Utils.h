@@ -5,8 +5,9 @@
 #include "framework/data/SortField.h"
 
 namespace Engine {
+class Toggle;
 class UiRect;
-}
+}  // namespace Engine
 
 namespace Halvane {
 
@@ -87,6 +88,9 @@ public:
 
     /// Appends them to the list, if there is one.
     static void GetChildObjects(const Ref<SceneObject>& go, const Ref<List<Ref<SceneObject>>>& listObjects);
+
+    /// Of the object and its active descendants.
+    static Ref<List<Ref<Engine::Toggle>>> GetChildToggles(const Ref<SceneObject>& go);
 
     /// In place, with a `DataComparer`.
     static void SortDataArray(std::vector<Ref<IData>>& dataArray, std::string_view sortFields);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "support/Frames.h"
 #include "support/TempFolder.h"
 
@@ -92,6 +93,11 @@ TEST(Utils, WorksOnWholeTreesAndDirectChildren) {
     const auto rect = leaf->AddComponent<Engine::UiRect>();
     EXPECT_EQ(Utils::GetRectTransform(leaf), rect);
     EXPECT_EQ(Utils::GetRectTransform(root), nullptr);
+
+    const auto toggle = child->AddComponent<Engine::Toggle>();
+    EXPECT_THAT(*Utils::GetChildToggles(root), ElementsAre(toggle));
+    child->SetActive(false);
+    EXPECT_TRUE(Utils::GetChildToggles(root)->empty());
 
     const auto list = Make<List<Ref<SceneObject>>>(std::vector{root});
     Utils::GetChildObjects(root, list);
