@@ -19,6 +19,10 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(Asio INTERFACE IMPORTED)
 target_include_directories(Asio INTERFACE ${ASIO_INCLUDE_DIR})
+if(BRASCA_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # The sanitizer cannot follow the fences around handlers, but it sees the lock that orders them too.
+    target_compile_options(Asio INTERFACE -Wno-tsan)
+endif()
 
 pkg_check_modules(LuaJit REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf)
