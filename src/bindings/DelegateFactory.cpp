@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bindings/Unit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/UiRect.h"
@@ -88,6 +89,7 @@ constexpr DelegateType Types[]{
     Entry<Ref<Sprite>(Text)>("System", "Function_string_Engine_Sprite"),
     Entry<void(const Ref<UiImage>&, Text)>("System", "Action_Engine_UiImage_string"),
     Entry<void(const Ref<Data>&)>("System", "Action_Halvane_Data"),
+    Entry<void(const Ref<AudioClip>&)>("System", "Action_Engine_AudioClip"),
     Entry<void(double, double)>("System", "Action_double_double"),
     Entry<bool(Text)>("System", "Predicate_string"),
     Entry<void(Text)>("System", "Action_string"),

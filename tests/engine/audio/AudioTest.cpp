@@ -16,6 +16,7 @@
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
+#include "support/Wav.h"
 
 namespace Engine {
 namespace {
@@ -23,8 +24,10 @@ namespace {
 using namespace testing;
 using Testing::Frames;
 using Testing::Near;
+using Testing::Raw;
+using Testing::Wav;
 
-constexpr int Rate = 8000;
+constexpr int Rate = Testing::WavRate;
 
 Ref<AudioClip> Clip(std::vector<float> values, int channels = 1, int frequency = Rate) {
     return Make<AudioClip>("clip", Waveform{std::move(values), channels, frequency});
@@ -51,19 +54,6 @@ auto IsMono(std::vector<float> values) {
 
 std::vector<float> ValuesOf(const AudioClip& clip) {
     return clip.GetWaveform()->values;
-}
-
-template <class T>
-std::string Raw(const std::vector<T>& values) {
-    return std::string(AsText(std::as_bytes(std::span(values))));
-}
-
-std::string Wav(const std::vector<std::int16_t>& values, std::int16_t channels) {
-    const auto size = static_cast<std::int32_t>(values.size() * 2);
-    return "RIFF" + Raw<std::int32_t>({36 + size}) + "WAVEfmt " + Raw<std::int32_t>({16}) +
-           Raw<std::int16_t>({1, channels}) + Raw<std::int32_t>({Rate, Rate * 2 * channels}) +
-           Raw<std::int16_t>({static_cast<std::int16_t>(2 * channels), 16}) + "data" + Raw<std::int32_t>({size}) +
-           Raw(values);
 }
 
 float Tone(size_t index) {
