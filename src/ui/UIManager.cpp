@@ -1,0 +1,223 @@
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/ui/graphics/UiImage.h"
+#include "resources/ResourceManager.h"
+
+namespace Halvane {
+namespace {
+
+bool Contains(const UIManager::Names& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+void Listen(IEventDispatcher& dispatcher, const char* eventType, const Action& callback) {
+    if (callback) dispatcher.AddListener(eventType, [callback](const Ref<IEvent>&) { callback(); });
+}
+
+}  // namespace
+
+std::string UIManager::MakeMediatorName(std::string_view typeName, std::string_view assetPath) {
+    return assetPath.empty() ? std::string(typeName) : fmt::format("{}@{}", typeName, assetPath);
+}
+
+void UIManager::Close(const std::string& mediatorName, bool destroy, const std::string& assetPath,
+                      const Action& callback, bool immediately) {
+    const Ref<IViewMediator> mediator = GetMediator(mediatorName, assetPath);
+    if (!mediator) return callback();
+
+    const std::string& name = mediator->GetMediatorName();
+    if (destroy && PeekMonopoly() == name) {
+        PopMonopoly();
+        ClearMonopolyMediators();
+    }
+    if (destroy) RemoveFromParent(name);
+    CloseChilds(name, destroy);
+    Listen(*mediator, destroy ? MediatorEvent::OnDestroy : MediatorEvent::OnDisable, callback);
+
+    // A hidden view plays no animation that would finish the change.
+    const ViewState before = mediator->GetState();
+    mediator->SetState(destroy ? ViewState::Close : ViewState::Hide);
+    if (before == ViewState::Hide || (immediately && before == ViewState::Close)) mediator->ApplyState();
+}
+
+void UIManager::CloseChilds(const std::string& parent, bool destroy, const Names& exclude) {
+    const Names children = *GetChilds(parent);
+    for (const std::string& child : children | std::views::reverse)
+        if (!Contains(exclude, child)) Close(child, destroy, {}, {}, true);
+}
+
+void UIManager::CloseAll(bool destroy, const Action& callback, const Names& excludes) {
+    Names names = _uiList;
+    std::erase_if(names, [&](const std::string& name) { return Contains(excludes, name); });
+    if (names.empty()) return callback();
+    for (const std::string& name : names | std::views::reverse)
+        Close(name, destroy, {}, &name == &names.front() ? callback : Action());
+}
+
+void UIManager::BackMonopoly(const Action& callback, bool closeAll) {
+    if (closeAll) {
+        if (_monopolyStack.size() < 2) return callback();
+        while (_monopolyStack.size() > 1)
+            if (const auto top = PopMonopolyMediator()) Close(top->GetMediatorName());
+        if (const auto bottom = PeekMonopolyMediator()) Initialize(*bottom);
+        return callback();
+    }
+
+    const Ref<IViewMediator> top = PeekMonopolyMediator(), below = PeekMonopolyMediator(1);
+    if (!top || !below) return callback();
+    PopMonopoly();
+    CloseThen(top->GetMediatorName(), true, {this, [=, this] {
+                                                 Initialize(*below);
+                                                 callback();
+                                             }});
+}
+
+void UIManager::DestroyMediator(const std::string& mediatorName, const std::string& assetPath) {
+    const std::string name = MakeMediatorName(mediatorName, assetPath);
+    GetFacade()->RemoveMediator(name);
+    std::erase(_uiList, name);
+}
+
+Ref<IViewMediator> UIManager::GetMediator(const std::string& mediatorName, const std::string& assetPath) const {
+    return RetriveMediator(MakeMediatorName(mediatorName, assetPath));
+}
+
+std::optional<std::string> UIManager::GetParent(const std::string& panel) const {
+    const auto found = _parentMap.find(panel);
+    return found == _parentMap.end() ? std::nullopt : std::optional(found->second);
+}
+
+Ref<List<std::string>> UIManager::GetChilds(const std::string& parent) const {
+    const auto found = _childList.find(parent);
+    return found == _childList.end() ? Make<List<std::string>>() : found->second;
+}
+
+std::optional<std::string> UIManager::PeekMonopoly(int index) const {
+    if (index < 0 || index >= std::ssize(_monopolyStack)) return std::nullopt;
+    return _monopolyStack.rbegin()[index];
+}
+
+void UIManager::ShowSprite(const Ref<Engine::UiImage>& image, const std::string& spriteAsset, bool activeGameObject) {
+    if (!Alive(image)) return;
+    if (activeGameObject) image->GetSceneObject().SetActive(false);
+    const auto show = [image = image.get(), spriteAsset, activeGameObject] {
+        const auto sprite = ResourceManager::Instance()->Get<Engine::Sprite>(spriteAsset);
+        if (!sprite) return;
+        image->SetSprite(sprite);
+        if (activeGameObject) image->GetSceneObject().SetActive(true);
+    };
+    ResourceManager::Instance()->Load(ResourceItem::For<Engine::Sprite>(spriteAsset), {image.get(), show}, true);
+}
+
+Ref<IViewMediator> UIManager::RetriveMediator(const std::string& mediatorName) const {
+    const Ref<IMediator> mediator = GetFacade()->RetrieveMediator(mediatorName);
+    Ref<IViewMediator> panel = As<IViewMediator>(mediator);
+    if (mediator && !panel) throw Error("the mediator \"{}\" is no view mediator", mediatorName);
+    return panel;
+}
+
+void UIManager::Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view) {
+    const std::string& name = mediator->GetMediatorName();
+    if (!As<Object>(mediator)->GetType().IsA(type)) throw Error("the mediator \"{}\" is no {}", name, type.GetName());
+    if (view) mediator->SetViewObject(view);
+    if (!Contains(_uiList, name)) _uiList.push_back(name);
+    GetFacade()->RegisterMediator(mediator);
+}
+
+std::string UIManager::Open(const Ref<IViewMediator>& mediator, bool monopoly, const Action& callback,
+                            const std::string& parent, bool closeBrothers) {
+    const std::string name = mediator->GetMediatorName();
+    mediator->RemoveAllListeners();
+    if (!parent.empty()) {
+        AddChild(parent, name);
+        mediator->SetParent(GetMediator(parent));
+    }
+
+    const Action open(this, [=, this] {
+        if (monopoly) PushMonopoly(name);
+        Initialize(*mediator, callback);
+    });
+    const Action makeRoom = closeBrothers ? Action(this, [=, this] { CloseBrothers(name, parent, open); }) : open;
+    monopoly ? HideTopMonopoly(name, makeRoom) : makeRoom();
+    return name;
+}
+
+void UIManager::Initialize(IViewMediator& mediator, const Action& callback) {
+    const EventListener::Delegate openChildren(this, &UIManager::OpenChildren);
+    mediator.RemoveListener(MediatorEvent::OnInit, openChildren);
+    mediator.AddListener(MediatorEvent::OnInit, openChildren);
+    Listen(mediator, MediatorEvent::OnInit, callback);
+    mediator.Initialize();
+}
+
+void UIManager::OpenChildren(const Ref<IEvent>& evt) {
+    const auto mediator = evt->GetTarget().As<IViewMediator>();
+    if (!mediator) return;
+    for (const std::string& name : Names(*GetChilds(mediator->GetMediatorName())))
+        if (const auto child = GetMediator(name)) Initialize(*child);
+    mediator->RemoveListener(MediatorEvent::OnInit, {this, &UIManager::OpenChildren});
+}
+
+void UIManager::CloseBrothers(const std::string& name, const std::string& parent, const Action& next) {
+    Names brothers = *GetChilds(parent);
+    std::erase(brothers, name);
+    if (brothers.empty()) return next();
+    for (size_t i = brothers.size() - 1; i > 0; --i) Close(brothers[i]);
+    CloseThen(brothers.front(), true, next);
+}
+
+void UIManager::HideTopMonopoly(const std::string& newTop, const Action& next) {
+    const std::optional<std::string> top = PeekMonopoly();
+    top&& top != newTop ? CloseThen(*top, false, next) : next();
+}
+
+void UIManager::CloseThen(const std::string& name, bool destroy, const Action& next) {
+    const Ref<IViewMediator> mediator = GetMediator(name);
+    const bool isShown = mediator && mediator->GetViewObject() && mediator->GetState() == ViewState::Show;
+    Close(name, destroy, {}, isShown ? next : Action());
+    if (!isShown) next();
+}
+
+void UIManager::AddChild(const std::string& parent, const std::string& child) {
+    if (Contains(*GetChilds(parent), child)) return;
+    for (std::optional above = parent; above; above = GetParent(*above))
+        if (above == child) throw Error("the panel \"{}\" cannot be opened below itself", child);
+
+    RemoveFromParent(child);
+    _childList.try_emplace(parent, Make<List<std::string>>()).first->second->push_back(child);
+    _parentMap[child] = parent;
+}
+
+void UIManager::RemoveFromParent(const std::string& child) {
+    if (const auto entry = _parentMap.extract(child)) std::erase(*GetChilds(entry.mapped()), child);
+}
+
+void UIManager::PushMonopoly(const std::string& key) {
+    if (PeekMonopoly() != key) _monopolyStack.push_back(key);
+}
+
+std::optional<std::string> UIManager::PopMonopoly() {
+    std::optional<std::string> top = PeekMonopoly();
+    if (top) _monopolyStack.pop_back();
+    return top;
+}
+
+Ref<IViewMediator> UIManager::PeekMonopolyMediator(int index) const {
+    const std::optional<std::string> name = PeekMonopoly(index);
+    return name ? GetMediator(*name) : nullptr;
+}
+
+Ref<IViewMediator> UIManager::PopMonopolyMediator() {
+    const std::optional<std::string> name = PopMonopoly();
+    return name ? GetMediator(*name) : nullptr;
+}
+
+void UIManager::ClearMonopolyMediators() {
+    while (!_monopolyStack.empty())
+        if (const auto mediator = PopMonopolyMediator()) mediator->SetState(ViewState::Close);
+}
+
+}  // namespace Halvane

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/singletons/Manager.h"
+#include "ui/IViewMediator.h"
+
+namespace Engine {
+class UiImage;
+}
+
+namespace Halvane {
+
+/// Opens and closes panels by their mediators' names. It keeps a stack of exclusive ("monopoly") panels, each of which
+/// hides the one below it, and a tree of panels, whose children follow their parent.
+///
+/// Callbacks come from the mediators' events, and so in a later frame once the event queue runs.
+class UIManager : public Manager<UIManager> {
+public:
+    using Names = std::vector<std::string>;
+
+    /// The type's name, and with a path "@" and that.
+    static std::string MakeMediatorName(std::string_view typeName, std::string_view assetPath = {});
+
+    /// Gives the mediator's name at once. Without a path, the template is the class's own.
+    template <class T>
+    std::string Open(bool monopoly = false, const std::string& assetPath = {}, const Action& callback = {},
+                     const std::string& parent = {}, bool closeBrothers = true) {
+        return Open(CreateMediator<T>(assetPath), monopoly, callback, parent, closeBrothers);
+    }
+
+    /// Opens a panel on an object that exists already.
+    template <class T>
+    std::string BindMediator(const Ref<SceneObject>& viewComponent, const std::string& assetPath = {},
+                             const Action& callback = {}) {
+        const Ref<IViewMediator> mediator = CreateMediator<T>(assetPath, viewComponent);
+        mediator->RemoveAllListeners();
+        Initialize(*mediator, callback);
+        return mediator->GetMediatorName();
+    }
+
+    /// Finds or makes the mediator, and registers it anew.
+    template <class T>
+    Ref<T> CreateMediator(const std::string& assetPath = {}, const Ref<SceneObject>& viewComponent = {}) {
+        const std::string name = MakeMediatorName(TypeOf<T>().GetShortName(), assetPath);
+        Ref<IViewMediator> mediator = RetriveMediator(name);
+        if (!mediator) mediator = Construct<T>(name, assetPath, viewComponent);
+        Register(mediator, TypeOf<T>(), viewComponent);
+        return As<T>(mediator);
+    }
+
+    /// Releases or only hides a panel and its children. The callback comes when the view really goes, and so never for
+    /// one that has gone already; it comes at once for a name that is not registered.
+    void Close(const std::string& mediatorName, bool destroy = true, const std::string& assetPath = {},
+               const Action& callback = {}, bool immediately = false);
+    void CloseChilds(const std::string& parent, bool destroy = true, const Names& exclude = {});
+
+    /// The newest first; the callback goes with the last.
+    void CloseAll(bool destroy = true, const Action& callback = {}, const Names& excludes = {});
+
+    /// Closes the top exclusive panel, or all but the first, and opens the one that is left on top.
+    void BackMonopoly(const Action& callback = {}, bool closeAll = false);
+
+    /// Forgets the mediator, without closing its view.
+    void DestroyMediator(const std::string& mediatorName, const std::string& assetPath = {});
+
+    Ref<IViewMediator> GetMediator(const std::string& mediatorName, const std::string& assetPath = {}) const;
+    std::optional<std::string> GetParent(const std::string& panel) const;
+    int CountChilds(const std::string& parent) const { return static_cast<int>(GetChilds(parent)->size()); }
+
+    /// The live list, where the panel has had children.
+    Ref<List<std::string>> GetChilds(const std::string& parent) const;
+
+    /// The name that many places below the top of the stack.
+    std::optional<std::string> PeekMonopoly(int index = 0) const;
+
+    /// Loads a sprite into the image. With `activeGameObject` the image is hidden until it has it.
+    void ShowSprite(const Ref<Engine::UiImage>& image, const std::string& spriteAsset, bool activeGameObject = true);
+
+private:
+    template <class T>
+    static Ref<T> Construct(const std::string& name, const std::string& assetPath, const Ref<SceneObject>& view) {
+        if constexpr (std::is_constructible_v<T, std::string, Ref<SceneObject>>) {
+            if (view) return Make<T>(name, view);
+        }
+        if constexpr (requires { T::ViewComponentAsset; }) {
+            if (assetPath.empty()) return Make<T>(name, T::ViewComponentAsset);
+        }
+        if (assetPath.empty()) throw Error("{} has no template of its own, and was given none", name);
+        return Make<T>(name, assetPath);
+    }
+
+    Ref<IViewMediator> RetriveMediator(const std::string& mediatorName) const;
+    void Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view);
+    std::string Open(const Ref<IViewMediator>& mediator, bool monopoly, const Action& callback,
+                     const std::string& parent, bool closeBrothers);
+
+    /// Opens the panel, then its children, then calls back.
+    void Initialize(IViewMediator& mediator, const Action& callback = {});
+    void OpenChildren(const Ref<IEvent>& evt);
+    void CloseBrothers(const std::string& name, const std::string& parent, const Action& next);
+    void HideTopMonopoly(const std::string& newTop, const Action& next);
+
+    /// Goes on when the panel has gone, or at once when it was not there to be seen.
+    void CloseThen(const std::string& name, bool destroy, const Action& next);
+
+    void AddChild(const std::string& parent, const std::string& child);
+    void RemoveFromParent(const std::string& child);
+    void PushMonopoly(const std::string& key);
+    std::optional<std::string> PopMonopoly();
+    Ref<IViewMediator> PeekMonopolyMediator(int index = 0) const;
+    Ref<IViewMediator> PopMonopolyMediator();
+    void ClearMonopolyMediators();
+
+    Names _monopolyStack;
+    Names _uiList;
+    std::map<std::string, Ref<List<std::string>>> _childList;
+    std::map<std::string, std::string> _parentMap;
+};
+
+}  // namespace Halvane
