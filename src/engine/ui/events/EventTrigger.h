@@ -12,7 +12,7 @@ class EventTrigger final : public ScriptComponent, public virtual IEventReceiver
 public:
     using Event = EngineEvent<Ref<EventData>>;
 
-    class Entry final : public Object {
+    class Entry : public Object {
     public:
         explicit Entry(EventKind kind = EventKind::PointerClick) : kind(kind) {}
 

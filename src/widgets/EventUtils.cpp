@@ -1,0 +1,118 @@
+#include "widgets/EventUtils.h"
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+
+namespace Tovarin::Qor {
+namespace {
+
+using Engine::EventTrigger, UI::ButtonEx;
+
+/// A trigger's entry for an action without parameters. It keeps the action, by which it is found to be removed.
+class ActionEntry final : public EventTrigger::Entry {
+public:
+    ActionEntry(EventUtils::Kind kind, const Action& action) : Entry(kind), action(action) {
+        event->AddListener([action](const Ref<Engine::EventData>&) { action(); });
+    }
+
+    const Action action;
+};
+
+void RemoveEntries(EventTrigger& trigger, EventUtils::Kind kind, const auto& shouldGo) {
+    std::erase_if(*trigger.entries, [&](const Ref<EventTrigger::Entry>& entry) {
+        return entry && entry->kind == kind && shouldGo(*entry);
+    });
+}
+
+}  // namespace
+
+void EventUtils::AddListener(const Ref<Object>& target, Kind kind, const Action& action) {
+    if (const auto button = As<ButtonEx>(target)) return AddButtonListener(*button, kind, action);
+    if (const auto trigger = As<EventTrigger>(target)) trigger->entries->push_back(Make<ActionEntry>(kind, action));
+}
+
+void EventUtils::RemoveListener(const Ref<Object>& target, Kind kind, const Action& action) {
+    if (const auto button = As<ButtonEx>(target)) return RemoveButtonListener(*button, kind, action);
+    if (const auto trigger = As<EventTrigger>(target)) {
+        RemoveEntries(*trigger, kind, [&](const EventTrigger::Entry& entry) {
+            const auto* const added = dynamic_cast<const ActionEntry*>(&entry);
+            return added && added->action == action;
+        });
+    }
+}
+
+void EventUtils::RemoveAllListeners(const Ref<Object>& target, Kind kind) {
+    if (const auto button = As<ButtonEx>(target)) return RemoveButtonAllListeners(*button, kind);
+    if (const auto trigger = As<EventTrigger>(target)) RemoveEventTriggerAllListeners(*trigger, kind);
+}
+
+Ref<ButtonEx::ButtonClickedEvent> EventUtils::DetectButtonEvent(ButtonEx& target, Kind kind) {
+    switch (kind) {
+        case Kind::PointerEnter: return target.onPointerEnter;
+        case Kind::PointerExit: return target.onPointerExit;
+        case Kind::PointerDown: return target.onPointerDown;
+        case Kind::PointerUp: return target.onPointerUp;
+        case Kind::PointerClick: return target.onClick;
+        default: return nullptr;
+    }
+}
+
+void EventUtils::AddButtonListener(ButtonEx& target, Kind kind, const Action& action) {
+    if (const auto event = DetectButtonEvent(target, kind)) event->AddListener(action);
+}
+
+void EventUtils::RemoveButtonListener(ButtonEx& target, Kind kind, const Action& action) {
+    if (const auto event = DetectButtonEvent(target, kind)) event->RemoveListener(action);
+}
+
+void EventUtils::RemoveButtonAllListeners(ButtonEx& target, Kind kind) {
+    if (const auto event = DetectButtonEvent(target, kind)) event->RemoveAllListeners();
+}
+
+void EventUtils::AddEventTriggerListener(EventTrigger& trigger, Kind kind, const TriggerAction& action) {
+    trigger.Add(kind, action);
+}
+
+void EventUtils::RemoveEventTriggerListener(EventTrigger& trigger, Kind kind, const TriggerAction& action) {
+    RemoveEntries(trigger, kind, [&](const EventTrigger::Entry& entry) {
+        entry.event->RemoveListener(action);
+        return entry.event->GetListenerCount() == 0 && entry.event->GetStoredListeners().empty();
+    });
+}
+
+void EventUtils::RemoveEventTriggerAllListeners(EventTrigger& trigger, Kind kind) {
+    RemoveEntries(trigger, kind, [](const EventTrigger::Entry&) { return true; });
+}
+
+void EventUtils::AddClick(const Ref<Object>& target, const Action& action) {
+    if (const auto button = As<Engine::Button>(target)) return button->onClick->AddListener(action);
+    AddListener(target, Kind::PointerClick, action);
+}
+
+void EventUtils::RemoveClick(const Ref<Object>& target) {
+    if (const auto button = As<Engine::Button>(target)) return button->onClick->RemoveAllListeners();
+    RemoveAllListeners(target, Kind::PointerClick);
+}
+
+void EventUtils::SetClick(const Ref<Object>& target, const Action& action) {
+    RemoveClick(target);
+    AddClick(target, action);
+}
+
+void EventUtils::AddLongClick(ButtonEx& target, const Action& action) {
+    Require(target.onLongClick, "the long click event").AddListener(action);
+}
+
+void EventUtils::RemoveLongClick(ButtonEx& target) {
+    Require(target.onLongClick, "the long click event").RemoveAllListeners();
+}
+
+void EventUtils::AddToggleChanged(Engine::Toggle& toggle, const Delegate<void(bool)>& action) {
+    toggle.onValueChanged->AddListener(action);
+}
+
+void EventUtils::RemoveToggleChanged(Engine::Toggle& toggle) {
+    toggle.onValueChanged->RemoveAllListeners();
+}
+
+}  // namespace Tovarin::Qor
