@@ -1,0 +1,113 @@
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Testing {
+
+/// A child process that a test talks to by lines. Its two output streams are read as one. It ends with the test.
+class Program {
+public:
+    /// `command` is the program, looked up as a shell would, and its arguments.
+    explicit Program(std::vector<std::string> command) : _name(command.at(0)) {
+        std::vector<char*> arguments;
+        for (std::string& argument : command) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+
+        // A socket, because writing to a pipe whose reader has died would end the test by a signal.
+        int input[2], output[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0 || pipe2(output, O_CLOEXEC) != 0 ||
+            (_process = fork()) < 0)
+            throw std::runtime_error("cannot start " + _name);
+        if (_process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            execvp(arguments[0], arguments.data());
+            _exit(EXIT_FAILURE);
+        }
+        close(input[0]);
+        close(output[1]);
+        _input = input[1];
+        _output = output[0];
+    }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    ~Program() {
+        if (_process > 0 && kill(_process, SIGKILL) == 0) waitpid(_process, nullptr, 0);
+        close(_input);
+        close(_output);
+    }
+
+    void Send(const std::string& line) const { send(_input, (line + '\n').data(), line.size() + 1, MSG_NOSIGNAL); }
+
+    /// Waits for `text` beyond the line that was last waited for, and gives the rest of its line.
+    std::string Await(const std::string& text) {
+        const auto deadline = Clock::now() + Patience;
+        std::size_t start, end;
+        while ((start = _text.find(text, _seen)) == _text.npos || (end = _text.find('\n', start)) == _text.npos)
+            if (!ReadMore(deadline)) Fail("never printed \"" + text + '"');
+        _seen = end;
+        return _text.substr(start + text.size(), end - start - text.size());
+    }
+
+    /// Waits for the end. The exit code, or -1 when a signal ended it.
+    int Finish() {
+        const auto deadline = Clock::now() + Patience;
+        while (ReadMore(deadline)) continue;
+        if (Clock::now() >= deadline) Fail("did not end");
+        int status = 0;
+        waitpid(std::exchange(_process, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Terminate() {
+        kill(_process, SIGTERM);
+        return Finish();
+    }
+
+    /// All that has been read so far.
+    const std::string& GetOutput() const { return _text; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr std::chrono::seconds Patience{90};
+
+    bool ReadMore(Clock::time_point deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wanted{.fd = _output, .events = POLLIN};
+        if (left <= 0 || poll(&wanted, 1, static_cast<int>(left)) <= 0) return false;
+        char piece[4096];
+        const ssize_t count = read(_output, piece, sizeof piece);
+        if (count > 0) _text.append(piece, count);
+        return count > 0;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw std::runtime_error(_name + " " + what + ". Its output:\n" + _text);
+    }
+
+    std::string _name;
+    pid_t _process = 0;
+    int _input = -1;
+    int _output = -1;
+    std::string _text;
+    std::size_t _seen = 0;
+};
+
+}  // namespace Testing
