@@ -1,0 +1,22 @@
+-- The client runs this file first, then those of RequireList, and then calls Main. A panel's script is the file of the
+-- panel's own path, and defines a global table of the panel's name. Files may run in any order, so they use each other
+-- only inside functions.
+
+function RequireList()
+    return { "Lua/Common/View.lua", "Lua/Common/Socket.lua" }
+end
+
+-- Loaded behind a progress bar on the way into the game.
+function PreloadPanels()
+    return { "UI/Home/HomePanel" }
+end
+
+function Main()
+    math.randomseed(os.time())
+end
+
+-- The record that the client empties at each login entrance, and fills as the player logs in.
+function GlobalRecord()
+    local App = Tovarin.Qor.App
+    return App.Database:GetRecord(App.GlobalTable)
+end

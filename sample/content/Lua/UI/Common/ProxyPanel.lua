@@ -1,0 +1,31 @@
+-- Open from the login entrance until the player quits. It looks after the connection.
+ProxyPanel = {}
+
+local Descriptors = "Config/Messages"
+local hasDescriptors = false
+
+function ProxyPanel.RequireList()
+    return { Descriptors .. "@textasset" }
+end
+
+function ProxyPanel.Start()
+    if hasDescriptors then return end
+    pb.load(Halvane.ResourceManager.Instance:GetString(Descriptors))
+    hasDescriptors = true
+end
+
+function ProxyPanel.ListNotifications()
+    return { "OnConnect", "OnDisconnect" }
+end
+
+function ProxyPanel.HandleNotification(name)
+    local messages = Tovarin.Qor.SocketMessageManager.Instance
+    if name == "OnConnect" then
+        messages:SetConnected(true)
+        Halvane.Facade.Instance:SendNotification("EnterGame")
+    elseif messages:IsConnected() then
+        Halvane.Facade.Instance:SendNotification("QuitGame")
+    else
+        View.Toast("Login.NoConnection")
+    end
+end

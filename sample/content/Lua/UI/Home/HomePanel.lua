@@ -1,0 +1,47 @@
+-- The player's club and its league, as the server tells them.
+HomePanel = {}
+
+local Grass, Night = Engine.Color.New(0.122, 0.478, 0.271, 1), Engine.Color.New(0.043, 0.071, 0.133, 1)
+local view
+
+local function ShowAdvice()
+    local sheet = Tovarin.Qor.App.GameSheets:Get("Advice")
+    local row = sheet:Get(tostring(math.random(sheet:Count(nil))))
+    View.SetText(view, "Club/Advice", row:GetString("Text"))
+end
+
+local function ShowClub(club)
+    View.SetText(view, "Club/Name", club.name)
+    View.SetText(view, "Club/Coins/Amount", Tovarin.Qor.GameUtils.ScientificNotation(club.coins))
+    View.FillRows(view, "League/Table", club.table, function(row, standing, place)
+        row:GetComponent(Engine.UI.UiImage).color = standing.club == club.name and Grass or Night
+        View.SetText(row, "Place", place)
+        View.SetText(row, "Club", standing.club)
+        View.SetText(row, "Played", standing.played)
+        View.SetText(row, "Points", standing.points)
+    end)
+end
+
+function HomePanel.Start(mediator)
+    View.Close("UI/Login/GameEntrancePanel")
+    view = mediator.ViewObject
+    View.Translate(view, "Club/BtnQuit/Text", "Home.Quit")
+    View.Translate(view, "League/Title", "Home.League")
+    View.Translate(view, "League/Played", "Home.Played")
+    View.Translate(view, "League/Points", "Home.Points")
+    View.OnClick(view, "Club/BtnQuit", function() mediator:SendNotification("QuitGame") end)
+    ShowAdvice()
+
+    -- A pooled view still shows the last player's club.
+    ShowClub({ name = "", coins = 0, table = {} })
+    Socket.Send("ClubRequest", { token = GlobalRecord():GetString("LoginUserCode") })
+end
+
+function HomePanel.ListNotifications()
+    return { "ClubReply" }
+end
+
+function HomePanel.HandleNotification(_, club)
+    ShowClub(club)
+    print("sample: home " .. club.name)
+end
