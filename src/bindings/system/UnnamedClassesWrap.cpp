@@ -2,6 +2,8 @@
 #include "bindings/system/MapMembers.h"
 #include "engine/text/DateTime.h"
 #include "framework/data/ITable.h"
+#include "resources/ProgressInfo.h"
+#include "resources/ResourceItem.h"
 
 namespace Bindings {
 namespace {
@@ -22,6 +24,14 @@ BRASCA_UNIT(System_UnnamedClassesWrap) {
         .Property("Count", [](const ListView& self) { return self.count(); });
 
     AddListAccess(lua.UnnamedClass<List<float>>());
+    AddListAccess(lua.UnnamedClass<List<Ref<ResourceItem>>>());
+    lua.UnnamedClass<ProgressInfo>()
+        .Field("maxValue", &ProgressInfo::maxValue)
+        .Field("value", &ProgressInfo::value)
+        .Field("maxStep", &ProgressInfo::maxStep)
+        .Field("step", &ProgressInfo::step)
+        .Field("progress", &ProgressInfo::progress)
+        .Field("stepName", &ProgressInfo::stepName);
     MapMembers<Value>::Add(lua.UnnamedClass<Map<Value>>());
     MapMembers<std::string>::Add(lua.UnnamedClass<Map<std::string>>());
     MapMembers<Ref<IData>>::Add(lua.UnnamedClass<Map<Ref<IData>>>());

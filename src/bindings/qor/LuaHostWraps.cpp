@@ -1,0 +1,92 @@
+#include "bindings/Unit.h"
+#include "bindings/halvane/GenericBases.h"
+#include "engine/script/ScriptLooper.h"
+#include "game/lua/LuaManager.h"
+#include "game/lua/LuaMediator.h"
+
+namespace Bindings {
+
+using namespace Tovarin::Qor;
+using UI::LuaMediator;
+
+BRASCA_UNIT(Tovarin_Qor_LuaManagerWrap) {
+    using Text = const std::string&;
+    using Callback = const Action&;
+    lua.Class<LuaManager, ManagerMono<LuaManager>>("LuaManager")
+        .Method("ReloadRequireFiles", &LuaManager::ReloadRequireFiles)
+        .Method("LoadList", &LuaManager::LoadList, Defaults(nullptr))
+        .Method("Require", &LuaManager::Require, Defaults(false))
+        .Method("IsRequired", &LuaManager::IsRequired)
+        .Method("HasFunction", &LuaManager::HasFunction)
+        .Method("CallFunction",
+                [](LuaManager& self, Text moduleName, Text funcName, bool needReturn, const Variadic<Value>& args) {
+                    return self.CallFunction(moduleName, funcName, needReturn, args);
+                })
+        .Method(
+            "RunCode", [](LuaManager& self, Text code, Text chunkName) { self.RunCode(code, chunkName); },
+            Defaults(LuaManager::ClientChunkName))
+        .Method("GetParent", [](LuaManager& self, Text panel) { return self.GetPanels().GetParent(panel); })
+        .Method(
+            "OpenPanel",
+            [](LuaManager& self, Text panel, bool monopoly, Callback callback, Text parentPanel,
+               bool /*closeBrothers*/) { self.OpenPanel(panel, monopoly, callback, parentPanel); },
+            Defaults(false, nullptr, nullptr, true))
+        .Method(
+            "OpenPanelToggle",
+            [](LuaManager& self, Text panel, Text toggleName, bool monopoly, Callback callback) {
+                self.GetPanels().OpenPanelToggle(panel, toggleName, monopoly, callback);
+            },
+            Defaults(false, nullptr))
+        .Method(
+            "OpenSubPanel",
+            [](LuaManager& self, Text panel, Text parent, Callback callback) {
+                self.GetPanels().OpenSubPanel(panel, parent, callback);
+            },
+            Defaults(nullptr, nullptr))
+        .Method("ClosePanel", &LuaManager::ClosePanel, Defaults(true, true, nullptr))
+        .Method("GetLastPanel", [](LuaManager& self) { return self.GetPanels().GetLastPanel(); })
+        .Method(
+            "GetLastParentPanel",
+            [](LuaManager& self, int offset) { return self.GetPanels().GetLastParentPanel(offset); }, Defaults(0))
+        .Method(
+            "BackPanel",
+            [](LuaManager& self, Callback callback, bool closeAll) { self.GetPanels().BackPanel(callback, closeAll); },
+            Defaults(nullptr, false))
+        .Method("CountFormula", &LuaManager::CountFormula, Defaults(nullptr))
+        .Function("GetModuleName", &LuaManager::GetModuleName)
+        .Method("OpenZbsDebugger", &LuaManager::OpenZbsDebugger, Defaults("localhost"))
+        .Method("Initialize", &LuaManager::Initialize, Defaults(nullptr))
+        .Function("GetMainState", &LuaManager::GetMainState)
+        .Method("GetLooper", &LuaManager::GetLooper)
+        .Method("ClearGameObjectPool", [](LuaManager& self) { self.GetPreloader().ClearGameObjectPool(); })
+        .Method("PreloadPanels",
+                [](LuaManager& self, Callback callback) { self.GetPreloader().PreloadPanels(callback); })
+        .Constant("LuaPath", LuaManager::LuaPath)
+        .StaticField("inOpenFlagLifeTime", &PanelQueue::inOpenFlagLifeTime)
+        .Property(
+            "openPanelInterval", [](LuaManager& self) { return self.GetPanels().openPanelInterval; },
+            [](LuaManager& self, float seconds) { self.GetPanels().openPanelInterval = seconds; })
+        .Property("isInited", &LuaManager::IsInited);
+}
+
+BRASCA_UNIT(Halvane_ManagerMono_Tovarin_Qor_LuaManagerWrap) {
+    BindManagerMono<LuaManager>(lua);
+}
+
+BRASCA_UNIT(Halvane_SingletonMono_Tovarin_Qor_LuaManagerWrap) {
+    BindSingletonMono<LuaManager>(lua);
+}
+
+// The members that it overrides are the base's to bind, and reach the overrides.
+BRASCA_UNIT(Tovarin_Qor_UI_LuaMediatorWrap) {
+    using View = Ref<SceneObject>;
+    using std::string;
+    lua.Class<LuaMediator, ViewMediator>("LuaMediator")
+        .Method("BindMediator", &LuaMediator::BindMediator)
+        .Constructors<New<string, View>, New<string, string>, New<string, string, int>, New<string, View, int>>()
+        .Constant("Name", LuaMediator::Name)
+        .Constant("Layer", LuaMediator::Layer)
+        .Property("preloadScene", &LuaMediator::GetPreloadScene);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,51 @@
+#include "bindings/Unit.h"
+#include "widgets/buttons/ButtonEx.h"
+#include "widgets/progress/LoadingProgressBar.h"
+
+namespace Bindings {
+
+using namespace Tovarin::Qor;
+using UI::ButtonEx;
+
+BRASCA_UNIT(Tovarin_Qor_UI_ButtonExWrap) {
+    lua.Class<ButtonEx, Selectable>("ButtonEx")
+        .Method("PlaySound", &ButtonEx::PlaySound)
+        .Method("OnPointerClick", &ButtonEx::OnPointerClick)
+        .Method("OnPointerDown", &ButtonEx::OnPointerDown)
+        .Method("OnPointerUp", &ButtonEx::OnPointerUp)
+        .Method("OnPointerEnter", &ButtonEx::OnPointerEnter)
+        .Method("OnPointerExit", &ButtonEx::OnPointerExit)
+        .Method("OnSubmit", &ButtonEx::OnSubmit)
+        .Field("onLongWaitTime", &ButtonEx::onLongWaitTime)
+        .Property("text", &ButtonEx::GetText, &ButtonEx::SetText)
+        .Property("isDown", &ButtonEx::IsDown)
+        .Property("isEnter", &ButtonEx::IsEnter)
+        .Field("onClick", &ButtonEx::onClick)
+        .Field("onLongClick", &ButtonEx::onLongClick)
+        .Field("onPointerDown", &ButtonEx::onPointerDown)
+        .Field("onPointerUp", &ButtonEx::onPointerUp)
+        .Field("onPointerEnter", &ButtonEx::onPointerEnter)
+        .Field("onPointerExit", &ButtonEx::onPointerExit);
+}
+
+BRASCA_UNIT(Halvane_ProgressBarWrap) {
+    lua.Class<ProgressBar, BaseMono>("ProgressBar")
+        .Method("Update", &ProgressBar::Update)
+        .Method("UpdateLabelText", &ProgressBar::UpdateLabelText)
+        .Method("UpdateSubLabelText", &ProgressBar::UpdateSubLabelText)
+        .Method("AddProgressUnit", &ProgressBar::AddProgressUnit)
+        .Method("RemoveProgressUnit", &ProgressBar::RemoveProgressUnit)
+        .Method("IsDone", &ProgressBar::IsDone)
+        .Field("funcCreateLabel", &ProgressBar::funcCreateLabel)
+        .Field("funcCreateSubLabel", &ProgressBar::funcCreateSubLabel);
+}
+
+BRASCA_UNIT(Tovarin_Qor_LoadingProgressBarWrap) {
+    lua.Class<LoadingProgressBar, ProgressBar>("LoadingProgressBar")
+        .Method("SetProgressTitle", &LoadingProgressBar::SetProgressTitle)
+        .Method("CreateLabel", &LoadingProgressBar::CreateLabel)
+        .Method("CreateSubLabel", &LoadingProgressBar::CreateSubLabel)
+        .Field("progressTitle", &LoadingProgressBar::progressTitle);
+}
+
+}  // namespace Bindings
