@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/events/EventData.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/data/Data.h"
@@ -75,6 +76,7 @@ constexpr DelegateType Types[]{
     Entry<void(float)>("Engine.Events", "Action_float"),
     Entry<void(int)>("Engine.Events", "Action_int"),
     Entry<void(bool)>("Engine.Events", "Action_bool"),
+    Entry<void(Ref<EventData>)>("Engine.Events", "Action_Engine_EventData"),
     Entry<void(const Ref<UiRect>&)>("Engine.UiRect", "ReapplyCallback"),
     Entry<void(Text, bool, Text)>("Engine.Application", "AdvertisingIdCallback"),
     Entry<void(Text, Text, LogType)>("Engine.Application", "LogCallback"),

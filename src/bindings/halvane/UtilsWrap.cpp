@@ -1,5 +1,6 @@
 #include "bindings/Unit.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Toggle.h"
 #include "framework/Utils.h"
 #include "framework/data/Data.h"
 #include "framework/data/SortField.h"
@@ -58,6 +59,7 @@ BRASCA_UNIT(Halvane_UtilsWrap) {
         .Function("SearchDataList", &Utils::SearchDataList)
         .Function("ClearChildObjects", &Utils::ClearChildObjects, Defaults(false))
         .Function("GetChildObjects", &Utils::GetChildObjects)
+        .Function("GetChildToggles", &Utils::GetChildToggles)
         .Function("ReverseString", &Utils::ReverseString)
         .Function("CompareVersion", &Utils::CompareVersion)
         .Function("CountFormula", &Utils::CountFormula, Defaults(nullptr));

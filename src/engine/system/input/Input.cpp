@@ -114,6 +114,12 @@ InputState& State() {
 
 }  // namespace
 
+std::span<const EnumEntry> EnumEntries(MouseButton) {
+    using enum MouseButton;
+    static constexpr EnumEntry Entries[] = {{"Primary", Primary}, {"Secondary", Secondary}, {"Middle", Middle}};
+    return Entries;
+}
+
 std::span<const EnumEntry> EnumEntries(TouchPhase) {
     using enum TouchPhase;
     static constexpr EnumEntry Entries[] = {

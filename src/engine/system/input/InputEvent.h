@@ -10,6 +10,7 @@
 namespace Engine {
 
 enum class MouseButton { Primary, Secondary, Middle };
+std::span<const EnumEntry> EnumEntries(MouseButton);
 
 struct MouseMoved {
     Vector2 position;

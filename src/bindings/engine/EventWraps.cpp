@@ -1,0 +1,96 @@
+#include "bindings/Unit.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/script/ScriptDelegate.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
+
+namespace Bindings {
+namespace {
+
+using Entry = EventTrigger::Entry;
+
+template <class... Argument>
+void BindEvent(LuaState& lua, std::string_view name) {
+    using Event = EngineEvent<Argument...>;
+    lua.Class<Event, EngineEventBase>(name)
+        .Constructor(New<>())
+        .Method("AddListener", &Event::AddListener)
+        .Method("RemoveListener", &Event::RemoveListener)
+        .Method("Raise", &Event::Raise);
+}
+
+void SetEntries(EventTrigger& self, const std::vector<Ref<Entry>>& entries) {
+    for (const Ref<Entry>& entry : entries) Require(entry, "an entry");
+    self.entries->assign(entries.begin(), entries.end());
+}
+
+}  // namespace
+
+BRASCA_UNIT(Engine_Events_EngineEventWrap) {
+    using Base = const EngineEventBase&;
+    lua.Class<EngineEventBase>("EngineEventBase")
+        .Method("RemoveAllListeners", &EngineEventBase::RemoveAllListeners)
+        .Property("listenerCount", [](Base self) { return static_cast<int>(self.GetListenerCount()); })
+        .Property("storedListenerCount", [](Base self) { return static_cast<int>(self.GetStoredListeners().size()); });
+
+    BindEvent<>(lua, "EngineEvent");
+    BindEvent<float>(lua, "EngineEvent_float");
+    BindEvent<int>(lua, "EngineEvent_int");
+    BindEvent<bool>(lua, "EngineEvent_bool");
+    BindEvent<std::string>(lua, "EngineEvent_string");
+    BindEvent<Vector2>(lua, "EngineEvent_Engine_Vector2");
+    BindEvent<Ref<EventData>>(lua, "EngineEvent_Engine_EventData");
+
+    // The one kind of listener that has no constructor in the delegate factory.
+    ScriptDelegate<EngineEvent<std::string>::Listener>::Register(lua);
+}
+
+BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
+    lua.Class<EventTrigger, ScriptComponent>("EventTrigger")
+        .Method("Add", &EventTrigger::Add)
+        .Method("AddEntry", [](EventTrigger& self, Entry& entry) { self.entries->push_back(Share(&entry)); })
+        .Method("Takes", &EventTrigger::Takes)
+        .Method("Receive", &EventTrigger::Receive)
+        .Property(
+            "entries", [](EventTrigger& self) -> std::vector<Ref<Entry>> { return *self.entries; }, SetEntries);
+    lua.Class<Entry>("EventTrigger.Entry")
+        .Constructor(New<EventKind>(), Defaults(EventKind::PointerClick))
+        .Field("kind", &Entry::kind)
+        .Property("event", &Entry::event);
+}
+
+BRASCA_UNIT(Engine_Pointer_EventKindWrap) {
+    lua.Enumeration<EventKind>("EventKind");
+}
+
+BRASCA_UNIT(Engine_Pointer_EventDataWrap) {
+    lua.Class<EventData>("EventData").Constructor(New<>()).Field("isUsed", &EventData::isUsed);
+    lua.Class<NavigationEvent, EventData>("NavigationEvent")
+        .Constructor(New<Vector2>())
+        .Field("direction", &NavigationEvent::direction);
+    lua.Class<PointerEvent, EventData>("PointerEvent")
+        .Constructor(New<>())
+        .Constant("MouseId", PointerEvent::MouseId)
+        .Property("isPrimary", &PointerEvent::IsPrimary)
+        .Property("pointerId", &PointerEvent::pointerId)
+        .Property("button", &PointerEvent::button)
+        .Field("position", &PointerEvent::position)
+        .Field("delta", &PointerEvent::delta)
+        .Field("wheelDelta", &PointerEvent::wheelDelta)
+        .Field("pressPosition", &PointerEvent::pressPosition)
+        .Field("clickCount", &PointerEvent::clickCount)
+        .Field("canClick", &PointerEvent::canClick)
+        .Field("isDragging", &PointerEvent::isDragging)
+        .Field("usesDragThreshold", &PointerEvent::usesDragThreshold)
+        .Field("hit", &PointerEvent::hit)
+        .Field("pressed", &PointerEvent::pressed)
+        .Field("dragged", &PointerEvent::dragged);
+}
+
+BRASCA_UNIT(Engine_Pointer_EventSystemWrap) {
+    lua.Library("EventSystem")
+        .Function("Send", &EventSystem::Send)
+        .StaticProperty("selected", &EventSystem::GetSelected, &EventSystem::Select);
+}
+
+}  // namespace Bindings

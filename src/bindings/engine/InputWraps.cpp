@@ -1,0 +1,56 @@
+#include "bindings/Unit.h"
+#include "engine/system/display/Screen.h"
+#include "engine/system/input/Input.h"
+
+namespace Bindings {
+namespace {
+
+template <class Source>
+void AddStates(ClassTable<Object>& table) {
+    using Query = bool (*)(Source);
+    table.Function("IsHeld", Query(Input::IsHeld))
+        .Function("WasPressed", Query(Input::WasPressed))
+        .Function("WasReleased", Query(Input::WasReleased));
+}
+
+}  // namespace
+
+BRASCA_UNIT(Engine_ScreenWrap) {
+    lua.Library("Screen")
+        .Function("SetResolution", &Screen::SetResolution)
+        .Constant("NeverSleep", Screen::NeverSleep)
+        .Constant("SleepAsTheSystemDoes", Screen::SleepAsTheSystemDoes)
+        .StaticProperty("width", &Screen::GetWidth)
+        .StaticProperty("height", &Screen::GetHeight)
+        .StaticProperty("isFullScreen", &Screen::IsFullScreen)
+        .StaticProperty("sleepTimeout", &Screen::GetSleepTimeout, &Screen::SetSleepTimeout)
+        .StaticProperty("targetFrameRate", &Screen::GetTargetFrameRate, &Screen::SetTargetFrameRate)
+        .StaticProperty("verticalSyncCount", &Screen::GetVerticalSyncCount, &Screen::SetVerticalSyncCount);
+}
+
+BRASCA_UNIT(Engine_InputWrap) {
+    auto table = lua.Library("Input");
+    AddStates<KeyCode>(table);
+    AddStates<MouseButton>(table);
+    table.Function("GetAxis", &Input::GetAxis)
+        .StaticProperty("mousePosition", &Input::GetMousePosition)
+        .StaticProperty("mouseDelta", &Input::GetMouseDelta)
+        .StaticProperty("wheelDelta", &Input::GetWheelDelta)
+        .StaticProperty("isAnyKeyHeld", &Input::IsAnyKeyHeld)
+        .StaticProperty("touches", &Input::GetTouches)
+        .StaticProperty("touchCount", [] { return static_cast<int>(Input::GetTouches().size()); });
+
+    lua.UnnamedClass<Touch>()
+        .Property("id", &Touch::id)
+        .Property("position", &Touch::position)
+        .Property("delta", &Touch::delta)
+        .Property("phase", &Touch::phase);
+    lua.Enumeration<TouchPhase>("TouchPhase");
+    lua.Enumeration<MouseButton>("MouseButton");
+}
+
+BRASCA_UNIT(Engine_KeyCodeWrap) {
+    lua.Enumeration<KeyCode>("KeyCode");
+}
+
+}  // namespace Bindings

@@ -1,0 +1,40 @@
+#include "bindings/Unit.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+
+namespace Bindings {
+
+BRASCA_UNIT(Engine_TextureWrap) {
+    lua.Class<Texture, EngineObject>("Texture")
+        .Property("width", [](const Texture& self) { return self.GetSize().x; })
+        .Property("height", [](const Texture& self) { return self.GetSize().y; })
+        .Property("filter", &Texture::GetFilter, &Texture::SetFilter)
+        .Property("wrap", &Texture::GetWrap, &Texture::SetWrap);
+    lua.Enumeration<TextureFilter>("TextureFilter");
+    lua.Enumeration<TextureWrap>("TextureWrap");
+}
+
+BRASCA_UNIT(Engine_SpriteWrap) {
+    lua.Class<Sprite, EngineObject>("Sprite")
+        .Constructor(New<Ref<Texture>, Rect, Vector4, float>(),
+                     Defaults(nullptr, Value::Box(Rect()), Value::Box(Vector4(0)), 1))
+        .Method("ToUv", &Sprite::ToUv)
+        .Property("texture", &Sprite::GetTexture)
+        .Property("rect", &Sprite::GetRect)
+        .Property("border", &Sprite::GetBorder)
+        .Property("pivot", &Sprite::GetPivot)
+        .Property("density", &Sprite::GetDensity);
+}
+
+BRASCA_UNIT(Engine_MaterialWrap) {
+    lua.Class<Material, EngineObject>("Material")
+        .Constructor(New<>())
+        .Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("blending", &Material::blending)
+        .Field("saturation", &Material::saturation);
+    lua.Enumeration<Blending>("Blending");
+}
+
+}  // namespace Bindings

@@ -1,0 +1,91 @@
+#include "support/BoundLuaTest.h"
+#include "support/Hands.h"
+#include "support/UiStage.h"
+
+namespace Bindings {
+namespace {
+
+using Testing::Hands;
+
+struct UiSurface : Testing::BoundLuaTest {
+    UiSurface() {
+        Import({"Engine", "Engine.UI", "Engine.Pointer"});
+        SetGlobal("root", stage.root);
+        lua->Run(R"(
+            -- A square of 100 units in the middle of its parent, with these components.
+            function Add(parent, ...)
+                local object, last = UiRect.Create("item", parent).sceneObject
+                for _, class in ipairs({...}) do last = object:AddComponent(class) end
+                return last
+            end
+            heard = ""
+            function Hear(value) heard = heard .. tostring(value) .. ";" end)");
+    }
+
+    const Testing::UiStage stage{{800, 600}};
+    const Engine::Vector2 middle{400, 300};
+};
+
+TEST_F(UiSurface, AButtonCallsItsListenersUntilTheyAreRemoved) {
+    lua->Run("button = Add(root, UiImage, Button); button.onClick:AddListener(Hear)");
+    Testing::Frames::Step();
+    Hands::Tap(middle);
+    ExpectResults({{"button.onClick:RemoveListener(Hear); return heard, button.onClick.listenerCount", "nil;, 0"}});
+    lua->Run("button.onClick:AddListener(Hear); button.isInteractable = false");
+    Hands::Tap(middle);
+    ExpectResults({{"button.onClick:RemoveAllListeners(); return heard, button.onClick.listenerCount", "nil;, 0"}});
+}
+
+TEST_F(UiSurface, ATriggerAndInputTellOfATouch) {
+    lua->Run("Add(root, UiImage, EventTrigger):Add(EventKind.PointerDown, function(event) Hear(event.position.x) end)");
+    Testing::Frames::Step();
+    Hands::Touch(middle);
+    ExpectResults({
+        {"heard, Input.touchCount, Input.mousePosition.y, Screen.width", "400;, 1, 300, 800"},
+        {"Input.WasPressed(MouseButton.Primary), Input.IsHeld(KeyCode.A)", "true, false"},
+        {"Input.IsHeld(KeyCode.IntToEnum(-9)), Input.IsHeld(MouseButton.IntToEnum(9999))", "false, false"},
+    });
+}
+
+TEST_F(UiSurface, AScriptValidatesTypingByCharacterCode) {
+    lua->Run(R"(
+        field = Add(root, UiImage, InputField)
+        field.label = Add(field.sceneObject, UiText)
+        field.validator = function(text, place, code) return code == string.byte("x") and 0 or code + 1 end
+        field.onEndEdit:AddListener(Hear)
+        field:BeginEdit())");
+    Testing::Frames::Step();
+    Hands::Type("axb");
+    Hands::Press(Engine::KeyCode::Enter);
+    ExpectResults({{"field.text, heard", "bc, bc;"}});
+}
+
+TEST_F(UiSurface, ControlsAnnounceTheirValues) {
+    ExpectResults({
+        {"toggle = Add(root, Toggle); toggle.onValueChanged:AddListener(Hear); toggle.isOn = true; return heard",
+         "true;"},
+        {"local toggles = Halvane.Utils.GetChildToggles(root); return toggles.Count, toggles[0] == toggle", "1, true"},
+        {"heard, slider = '', Add(root, Slider); slider.onValueChanged:AddListener(Hear); slider.value = 7; "
+         "return heard",
+         "1;"},
+        {"heard, list = '', Add(root, Dropdown); list.options = {'a', 'b'}; list.onValueChanged:AddListener(Hear); "
+         "list.value = 1; return heard",
+         "1;"},
+    });
+}
+
+TEST_F(UiSurface, LaysOutWhatAScriptBuilds) {
+    lua->Run(R"(
+        column = Add(root, VerticalLayoutGroup)
+        column.spacing, column.padding, column.controlsHeight = 10, Padding.New(0, 0, 5, 0), false
+        Add(column.sceneObject, UiImage).mode = UiImage.Mode.Sliced
+        label = Add(column.sceneObject, UiText)
+        label.text, label.alignment, label.uiRect.height = "Goal", TextAnchor.MiddleCenter, 30
+        column.sceneObject:AddComponent(SizeFitter).verticalFit = SizeFitter.Fit.Preferred
+        Layout.Rebuild(column.uiRect))");
+    ExpectResults({{"column.uiRect.height, label.text, label.alignment", "145, Goal, MiddleCenter"}});
+    ExpectErrors({{"label.uiRect:PlaceFromEdge(2, 0, 0)", "an axis is 0 or 1"}});
+}
+
+}  // namespace
+}  // namespace Bindings
