@@ -1,0 +1,29 @@
+#include "bindings/Unit.h"
+#include "bindings/engine/SceneMembers.h"
+#include "engine/animation/controllers/AnimationController.h"
+
+namespace Bindings {
+
+BRASCA_UNIT(Engine_AnimationControllerWrap) {
+    using Controller = AnimationController;
+    lua.Class<Controller, Behaviour>("AnimationController")
+        .Constructor(AddTo<Controller>)
+        .Method("HasParameter", &Controller::HasParameter)
+        .Method("GetParameter", &Controller::GetParameter)
+        .Method("SetParameter", &Controller::SetParameter)
+        .Method("SetParameter",
+                [](Controller& self, std::string_view name, bool flag) { self.SetParameter(name, flag); })
+        .Method("SetTrigger", &Controller::SetTrigger)
+        .Method("ResetTrigger", &Controller::ResetTrigger)
+        .Method("HasState", &Controller::HasState)
+        .Method("Play", &Controller::Play, Defaults(0, 0))
+        .Method("Rebind", &Controller::Rebind)
+        .Method("Advance", &Controller::Advance)
+        .Property("stateMachine", &Controller::GetStateMachine, &Controller::SetStateMachine)
+        .Property("speed", &Controller::GetSpeed, &Controller::SetSpeed)
+        .Property("stateName", &Controller::GetStateName)
+        .Property("stateProgress", &Controller::GetStateProgress)
+        .Property("isInTransition", &Controller::IsInTransition);
+}
+
+}  // namespace Bindings

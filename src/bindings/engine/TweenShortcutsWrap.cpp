@@ -1,0 +1,79 @@
+#include "bindings/Unit.h"
+#include "engine/animation/tweens/Tweens.h"
+#include "engine/graphics/Material.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/UiImage.h"
+
+namespace Bindings {
+namespace {
+
+using AxisIndex = Tweens::AxisIndex;
+using WholeTween = Ref<Tweener> (*)(Transform&, Vector3, float);
+using AxisTween = Ref<Tweener> (*)(Transform&, AxisIndex, float, float);
+
+template <AxisTween Start, AxisIndex Index>
+Ref<Tweener> Along(Transform& self, float end, float duration) {
+    return Start(self, Index, end, duration);
+}
+
+/// The shortcut for the whole vector, and one with each axis's letter after that name.
+template <WholeTween Whole, AxisTween Single>
+void AddVectorTweens(ClassTable<Transform>& table, const std::string& name) {
+    table.Method(name.c_str(), Whole)
+        .Method((name + "X").c_str(), Along<Single, Tweens::X>)
+        .Method((name + "Y").c_str(), Along<Single, Tweens::Y>)
+        .Method((name + "Z").c_str(), Along<Single, Tweens::Z>);
+}
+
+template <AxisIndex Index>
+Ref<Tweener> MoveAnchoredAlong(UiRect& self, float end, float duration) {
+    return Tweens::OfAxis(self, &UiRect::GetAnchoredPosition, &UiRect::SetAnchoredPosition, Index, end, duration);
+}
+
+template <class T>
+Ref<Tweener> Fade(T& self, float alpha, float duration) {
+    return UiTweens::Fade(self, alpha, duration);
+}
+
+Ref<Tweener> TintMaterial(Material& self, Color end, float duration) {
+    return Tweens::Of(
+        self, &Material::color, [](Material& material, Color color) { material.color = color; }, end, duration);
+}
+
+Ref<Tweener> FadeMaterial(Material& self, float end, float duration) {
+    return Tweens::Of(
+        self, [](Material& material) { return material.color.a; },
+        [](Material& material, float alpha) { material.color.a = alpha; }, end, duration);
+}
+
+}  // namespace
+
+// Adds to classes that are bound already, so it comes after their units.
+BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
+    auto transform = lua.Class<Transform, Component>("Transform");
+    AddVectorTweens<Tweens::Move, Tweens::Move>(transform, "TweenMove");
+    AddVectorTweens<Tweens::MoveLocal, Tweens::MoveLocal>(transform, "TweenMoveLocal");
+    AddVectorTweens<Tweens::Scale, Tweens::Scale>(transform, "TweenScale");
+    transform
+        .Method("TweenScale",
+                [](Transform& self, float end, float duration) { return Tweens::Scale(self, Vector3(end), duration); })
+        .Method("TweenRotate", &Tweens::Rotate)
+        .Method("TweenRotateLocal", &Tweens::RotateLocal);
+
+    lua.Class<UiRect, Transform>("UiRect")
+        .Method("TweenMoveAnchored", &UiTweens::MoveAnchored)
+        .Method("TweenMoveAnchoredX", MoveAnchoredAlong<Tweens::X>)
+        .Method("TweenMoveAnchoredY", MoveAnchoredAlong<Tweens::Y>)
+        .Method("TweenResize", &UiTweens::Resize);
+    lua.Class<CanvasGroup, UiBehaviour>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
+    lua.Class<Graphic, UiBehaviour>("Graphic").Method("TweenTint", &UiTweens::Tint).Method("TweenFade", Fade<Graphic>);
+    lua.Class<UiImage, MaskableGraphic>("UiImage").Method(
+        "TweenFillAmount", [](UiImage& self, float end, float duration) {
+            return Tweens::Of(self, &UiImage::GetFillAmount, &UiImage::SetFillAmount, end, duration);
+        });
+    lua.Class<Material, EngineObject>("Material").Method("TweenTint", TintMaterial).Method("TweenFade", FadeMaterial);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,54 @@
+#include "support/BoundLuaTest.h"
+#include "support/Frames.h"
+
+namespace Bindings {
+namespace {
+
+struct MotionSurface : Testing::BoundLuaTest {
+    MotionSurface() {
+        Import({"Engine", "Tweening.Motion"});
+        lua->Run("object = SceneObject.New('ball'); transform = object.transform");
+    }
+};
+
+TEST_F(MotionSurface, PlaysASequenceOfShortcutsAndCallsBack) {
+    lua->Run(R"(
+        group = SceneObject.New():AddComponent(CanvasGroup)
+        sequence = Tweens.NewSequence()
+            :Append(transform:TweenMoveLocalX(8, 1):SetEasing(Easing.Linear))
+            :Join(group:TweenFade(0, 1))
+            :Append(transform:TweenScale(2, 1))
+            :OnComplete(function() done = true end))");
+    ExpectResults({{"sequence:GoTo(0.5); return transform.localPosition.x, group.alpha, done", "4, 0.25, nil"}});
+    Testing::Frames::RunFor(1.6);
+    ExpectResults({{"transform.localScale.y, done, sequence.isKilled", "2, true, true"}});
+}
+
+TEST_F(MotionSurface, TweensAnyValueAndKillsByTarget) {
+    lua->Run("function Zero() return 0 end; function Keep(value) kept = value end");
+    ExpectResults({
+        {"Tweens.Of(Zero, Keep, 3, 1):GoTo(0.5); return kept", "2.25"},
+        {"Tweens.Of(Core.Getter_int(Zero), Core.Setter_int(Keep), 3, 1):GoTo(0.5); return kept", "2"},
+        {"Tweens.Of(function() return Vector2.New(0, 0) end, Keep, Vector2.New(1, 6), 1):Complete(); return kept.y",
+         "6"},
+        {"transform:TweenMove(Vector3.New(1, 2, 3), 1):SetEndValue(Vector3.New(0, 0, 9)); "
+         "return transform:KillTweens(true), transform.position.z",
+         "1, 9"},
+    });
+    ExpectErrors({{"Tweens.Of(nil, Keep, 1, 1)", "the getter"}});
+}
+
+TEST_F(MotionSurface, PlaysAClipMadeOfSamples) {
+    ExpectResults({
+        {"clip = AudioClip.New('beep', 4, 1, 8); clip:WriteSamples({0.5, 0.25}, 2); "
+         "return clip.length, #clip:ReadSamples(1), clip:ReadSamples(3)[1]",
+         "0.5, 3, 0.25"},
+        {"source = AudioSource.New(object); source.clip = clip; source:Play(); return source.isPlaying", "true"},
+    });
+    Testing::Frames::RunFor(0.7);
+    ExpectResults({{"source.isPlaying", "false"}});
+    ExpectErrors({{"AnimationController.New(object):Play('Run')", "Run"}});
+}
+
+}  // namespace
+}  // namespace Bindings
