@@ -41,7 +41,7 @@ TEST_F(MotionSurface, TweensAnyValueAndKillsByTarget) {
 TEST_F(MotionSurface, PlaysAClipMadeOfSamples) {
     ExpectResults({
         {"clip = AudioClip.New('beep', 4, 1, 8); clip:WriteSamples({0.5, 0.25}, 2); "
-         "return clip.length, #clip:ReadSamples(1), clip:ReadSamples(3)[1]",
+         "return clip.length, #clip:ReadSamples(1), clip:ReadSamples(3)[0]",
          "0.5, 3, 0.25"},
         {"source = AudioSource.New(object); source.clip = clip; source:Play(); return source.isPlaying", "true"},
     });

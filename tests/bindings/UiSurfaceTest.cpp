@@ -18,6 +18,7 @@ struct UiSurface : Testing::BoundLuaTest {
                 for _, class in ipairs({...}) do last = object:AddComponent(class) end
                 return last
             end
+            root:AddComponent(RayCaster)
             heard = ""
             function Hear(value) heard = heard .. tostring(value) .. ";" end)");
     }

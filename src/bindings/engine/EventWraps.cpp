@@ -3,6 +3,7 @@
 #include "engine/script/ScriptDelegate.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/events/RayCaster.h"
 
 namespace Bindings {
 namespace {
@@ -88,6 +89,7 @@ BRASCA_UNIT(Engine_Pointer_EventDataWrap) {
 }
 
 BRASCA_UNIT(Engine_Pointer_EventSystemWrap) {
+    lua.Class<RayCaster, UiBehaviour>("RayCaster");
     lua.Library("EventSystem")
         .Function("Send", &EventSystem::Send)
         .StaticProperty("selected", &EventSystem::GetSelected, &EventSystem::Select);
