@@ -55,7 +55,7 @@ BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
         .Property(
             "entries", [](EventTrigger& self) -> std::vector<Ref<Entry>> { return *self.entries; }, SetEntries);
     lua.Class<Entry>("EventTrigger.Entry")
-        .Constructor(New<EventKind>(), Defaults(EventKind::PointerClick))
+        .Constructors<New<>, New<EventKind>>()
         .Field("kind", &Entry::kind)
         .Property("event", &Entry::event);
 }
