@@ -1,4 +1,7 @@
+#include "engine/text/RightToLeft.h"
+#include "resources/LanguageManager.h"
 #include "support/BoundLuaTest.h"
+#include "support/Content.h"
 #include "support/Hands.h"
 #include "support/UiStage.h"
 
@@ -59,6 +62,13 @@ TEST_F(UiSurface, AScriptValidatesTypingByCharacterCode) {
     Hands::Type("axb");
     Hands::Press(Engine::KeyCode::Enter);
     ExpectResults({{"field.text, heard", "bc, bc;"}});
+}
+
+TEST_F(UiSurface, ReshapesRightToLeftTextInALabelButNotInAnInputField) {
+    const Testing::BuiltInContent content{Testing::Content{{"Lang/ar.json", R"({"TextAlignment": "LowerRight"})"}}};
+    Halvane::LanguageManager::Instance()->Initialize("Lang", {}, "ar");
+    lua->Run("label, field = Add(root, UiText), Add(root, InputField); label.text, field.text = 'سلام', 'سلام'");
+    ExpectResults({{"label.text", Engine::ShapeRightToLeft("سلام")}, {"field.text", "سلام"}});
 }
 
 TEST_F(UiSurface, ControlsAnnounceTheirValues) {
