@@ -15,6 +15,11 @@ function Main()
     math.randomseed(os.time())
 end
 
+-- The application is about to end.
+function Quit()
+    Tovarin.Qor.SocketMessageManager.Instance:Disconnect()
+end
+
 -- The record that the client empties at each login entrance, and fills as the player logs in.
 function GlobalRecord()
     local App = Tovarin.Qor.App
