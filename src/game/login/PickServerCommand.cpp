@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "framework/time/CoroutineProvider.h"
 #include "game/Requests.h"
 #include "popups/PopupManager.h"
 #include "resources/LanguageManager.h"
@@ -32,6 +33,10 @@ std::string MakeLoginUrl(const Data& global) {
     const std::string type = Escape(global.GetString("LoginType"));
     return Engine::Format(api, {code, type, Escape(BundleConst::AppId), BundleConst::BundleFlag}) + "&" +
            Requests::TimeStamp();
+}
+
+void ShowRefusal() {
+    PopupManager::Instance()->ShowToast(LanguageManager::Instance()->Get("Login.LoginFailed"));
 }
 
 }  // namespace
@@ -70,8 +75,10 @@ void PickServerCommand::OnLoginAnswer(const Ref<Data>& global, const Ref<Data>& 
     PopupManager::Instance()->CloseLoading(LoadingId);
     const std::string code = Trimmed(answer, "code"), account = Trimmed(answer, "account");
     if (code.empty()) {
-        PopupManager::Instance()->ShowToast(LanguageManager::Instance()->Get("Login.LoginFailed"));
-        return SendNotification(NotiConst::QuitGame);
+        SendNotification(NotiConst::QuitGame);
+        // The quit is queued and closes every panel, so the toast waits for it.
+        CoroutineProvider::Instance()->CallLater(ShowRefusal, 0);
+        return;
     }
 
     const std::string name = answer->GetString("name");

@@ -4,6 +4,12 @@ LoginEntrancePanel = {}
 local App = Tovarin.Qor.App
 local Languages = { BtnEnglish = "en", BtnChinese = "zh", BtnArabic = "ar" }
 
+-- It ends the configuration's address, where the application id stands in for an empty one.
+local function StartParameter()
+    local parameter = App.GameConfig:GetString("GameConfigURL"):match("&param=(.*)")
+    return parameter ~= App.GameConfig:GetString("AppId") and parameter
+end
+
 local function ShowTexts(panel)
     View.Translate(panel, "Title", "Login.Title")
     View.Translate(panel, "Account/Placeholder", "Login.Account")
@@ -25,7 +31,7 @@ end
 function LoginEntrancePanel.Start(mediator)
     local panel = View.Find(mediator.ViewObject, "Panel")
     local account = View.Find(panel, "Account"):GetComponent(Engine.UI.InputField)
-    if App.startUpParam ~= "" then account.text = App.startUpParam end
+    account.text = StartParameter() or account.text
 
     ShowTexts(panel)
     for button, language in pairs(Languages) do
