@@ -31,7 +31,10 @@ void Inspect(const DownloadCheck& check, const Ref<DownloadRequest>& request) {
 }  // namespace
 
 void Loader::OnConstructed() {
-    const TimerEvent::TimerAction retry(this, &Loader::Retry);
+    // The loader holds the timer, so the timer must not hold the loader.
+    const TimerEvent::TimerAction retry = [weak = Weak<Loader>(Share(this))](double time, double runs) {
+        if (const Ref<Loader> loader = weak.lock()) loader->Retry(time, runs);
+    };
     _retryTimerEvent = TimerManager::Instance()->CreateTimer(retry, retryDelay, 0, retryDelay);
 }
 
