@@ -86,7 +86,10 @@ void WhenPresent(const std::string& path, const Action& next) {
         if (ResourceManager::Instance()->Get<Engine::TextAsset>(path)) return next();
         ReportStall(fmt::format("the asset \"{}\" is missing", path));
     };
-    ResourceManager::Instance()->Load(ResourceItem::For<Engine::TextAsset>(path), check, false);
+    // A bad network is waited out, but not a file that no version table knows.
+    const VersionInfo info = VersionManager::Instance()->GetVersionInfo(path);
+    const bool isUnlisted = info.isAssetBundle && info.item.version == 0;
+    ResourceManager::Instance()->Load(ResourceItem::For<Engine::TextAsset>(path), check, isUnlisted);
 }
 
 }  // namespace
