@@ -1,14 +1,13 @@
-#include "engine/assets/TextAsset.h"
+#include "bindings/LuaBinder.h"
 #include "framework/events/EventManager.h"
+#include "game/lua/LuaManager.h"
 #include "net/DataProxy.h"
 #include "net/GameMessageHandler.h"
 #include "net/NetworkManager.h"
 #include "net/ReceiveDataCommand.h"
 #include "services/App.h"
-#include "services/ScriptHost.h"
-#include "support/BoundLuaTest.h"
-#include "support/Content.h"
 #include "support/LogCapture.h"
+#include "support/Published.h"
 #include "support/TcpPeer.h"
 
 namespace Tovarin::Qor {
@@ -19,6 +18,8 @@ using Testing::Framed, Testing::Frames, Testing::Hex, Testing::TcpPeer;
 constexpr char Script[] = R"lua(
     local network, messages = Halvane.NetworkManager.Instance, Tovarin.Qor.SocketMessageManager.Instance
     Socket = {}
+
+    function Main() end
 
     function Socket.Open(port)
         network:SetSocketServer("127.0.0.1", port)
@@ -33,47 +34,33 @@ constexpr char Script[] = R"lua(
     end
 )lua";
 
-/// Leads the calls that the connection makes into the test's own state.
-struct StateHost : Object, virtual ScriptHost {
-    explicit StateHost(Engine::LuaState& lua) : lua(lua) {}
-
-    std::optional<Values> CallFunction(const std::string& moduleName, const std::string& funcName, bool,
-                                       const Values& args) override {
-        Require(lua.FindFunction(moduleName + "." + funcName), funcName).Call(args);
-        return std::nullopt;
-    }
-
-    Value RunCode(const std::string& code, const std::string& chunkName) override { return lua.Run(code, chunkName); }
-    void OpenPanel(const std::string&, bool, const Action&, const std::string&) override { ADD_FAILURE(); }
-    void ClosePanel(const std::string&, bool, bool, const Action&) override { ADD_FAILURE(); }
-
-    Engine::LuaState& lua;
-};
-
 /// A script from a bundle, which answers each message with its payload reversed, and the server's end of its socket.
-struct Connection : Testing::BoundLuaTest {
+struct Connection : Published {
+    ~Connection() override { Engine::FrameLoop::ShutDown(); }
+
     TcpPeer Open() {
-        ScriptHost::Set(host);
+        Publish("luascripts", {{"Lua/Main.lua.bytes", Script}});
+        remote.Update("lua/main.lua", {.assetBundlePath = "luascripts.grebund"});
+        Start();
+
         EventManager::Instance();
         NetworkManager::Instance()->RegisterMessageHandler(GameMessageHandler::Instance());
         App::Instance()->RegisterCommand("ReceiveData", TypeOf<ReceiveDataCommand>());
         App::Instance()->RegisterProxy(Make<DataProxy>());
-        Frames::Step();
+        LuaManager::SetBinder(Bindings::LuaBinder::Bind);
+        Await([](const Action& done) { LuaManager::Instance()->Initialize(done); });
 
-        const auto bundle = Testing::OpenBundle("luascripts", {{"Lua/Main.lua.bytes", Script}});
-        lua->Run(Require(bundle->Load<Engine::TextAsset>("Lua/Main.lua.bytes"), "the script").GetText());
-        lua->Run(fmt::format("Socket.Open({})", gameServer.GetPort()));
+        LuaManager::Instance()->CallFunction("Socket", "Open", false, {gameServer.GetPort()});
         EXPECT_TRUE(Frames::Await([] { return NetworkManager::Instance()->IsConnected(); }));
         return gameServer.Accept();
     }
 
-    Ref<StateHost> host = Make<StateHost>(*lua);
     TcpPeer gameServer;
 };
 
 TEST_F(Connection, CarriesAScriptsMessagesBothWaysAlsoAByteAtATime) {
     const TcpPeer peer = Open();
-    lua->Run("Socket.Greet()");
+    LuaManager::Instance()->CallFunction("Socket", "Greet", false);
     EXPECT_EQ(peer.Read(12), Hex("00 00 00 08 08 E9 07 12 03 61 62 63"));
 
     peer.Write(Hex("00 00 00 06 08 05 12 02 0A 0B"));

@@ -1,8 +1,8 @@
-#include "Published.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/Data.h"
 #include "support/LogCapture.h"
+#include "support/Published.h"
 
 namespace Halvane {
 namespace {

@@ -1,7 +1,7 @@
-#include "Published.h"
 #include "framework/Utils.h"
 #include "resources/LanguageManager.h"
 #include "support/LogCapture.h"
+#include "support/Published.h"
 
 namespace Halvane {
 namespace {

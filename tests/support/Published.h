@@ -14,6 +14,7 @@ namespace Halvane {
 struct Published : testing::Test {
     Published() {
         Engine::Application::SetPackageFolder(folder / "package");
+        Engine::Application::SetPersistentFolder(folder / "persistent");
         versions.ignoreResourceVersion = true;
         remote.Update("android", {1});
         loader.GetLoader()->AddListener(LoaderEvent::OnError, [this](const Ref<IEvent>&) { isRetryDue = true; });
@@ -33,12 +34,16 @@ struct Published : testing::Test {
         server.Serve("/android/" + file, {std::string(AsText(bytes))});
     }
 
-    void Start() {
+    void ServeVersions() {
         Engine::Files::Replace(folder / "package/android/Version.dat", packaged.ToByteArray());
         Engine::Files::Replace(folder / "package/android/VersionCheck.dat", "7");
         Serve("Version.dat", remote.ToByteArray());
         Serve("VersionCheck.dat", AsBytes(remoteStamp));
         Serve("android", Engine::BundleManifest::Pack("android", dependencies));
+    }
+
+    void Start() {
+        ServeVersions();
         Await(
             [&](const Action& done) { versions.Initialize("android", server.Url("/android"), folder / "data", done); });
     }

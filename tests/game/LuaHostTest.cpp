@@ -1,0 +1,129 @@
+#include "bindings/LuaBinder.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "framework/data/Data.h"
+#include "game/lua/LuaManager.h"
+#include "services/constants/LuaConst.h"
+#include "support/LogCapture.h"
+#include "support/Published.h"
+
+namespace Tovarin::Qor {
+namespace {
+
+using testing::ElementsAre, testing::HasSubstr, testing::Optional, testing::StartsWith;
+using Testing::Frames, Testing::LogCapture;
+
+struct LuaHost : Published {
+    LuaHost() { LuaManager::SetBinder(Bindings::LuaBinder::Bind); }
+
+    ~LuaHost() override { Engine::FrameLoop::ShutDown(); }
+
+    /// Scripts go by their paths below "Lua/".
+    void PublishScripts(const Testing::Content& scripts) {
+        Testing::Content files;
+        for (const auto& [path, code] : scripts) {
+            files["Lua/" + path + ".bytes"] = code;
+            remote.Update(Engine::ToLower("Lua/" + path), {.assetBundlePath = "luascripts.grebund"});
+        }
+        Publish("luascripts", files);
+        Start();
+    }
+
+    void Run(const Testing::Content& scripts = {{"Main.lua", "function Main() end"}}) {
+        PublishScripts(scripts);
+        Await([&](const Action& done) { host.Initialize(done); });
+    }
+
+    std::string Ask(const std::string& expression) { return host.RunCode("return " + expression).ToString(); }
+
+    LuaManager& host = *LuaManager::Instance();
+};
+
+TEST_F(LuaHost, RunsEveryScriptOnceBeforeMainAndAgainInTheSameState) {
+    Run({{"Main.lua", "function Main() seen = (seen or '') .. runs end"}, {"UI/Late.lua", "runs = (runs or 0) + 1"}});
+    host.Require("LUA/ui/late.lua");
+    EXPECT_EQ(Ask("seen .. ':' .. runs"), "1:1");
+
+    Await([&](const Action& done) { host.Initialize(done); });
+    EXPECT_EQ(Ask("seen"), "12");
+}
+
+TEST_F(LuaHost, ACallForAResultHandsOverOneArrayAndPassesOverAMissingFunction) {
+    Run({{"Main.lua", "function Main() end; Club = {}; function Club.Pair(args) return {args[1], args[0]} end"}});
+    EXPECT_THAT(host.CallFunction("Club", "Pair", true, {1, "x"}), Optional(ElementsAre(Value("x"), Value(1))));
+    EXPECT_EQ(host.CallFunction("Club", "Missing", true), std::nullopt);
+    EXPECT_FALSE(host.HasFunction("Missing", "Pair"));
+    EXPECT_EQ(Ask("Tovarin.Qor.LuaManager.Instance:CallFunction('Club', 'Pair', true, 'a', 'b')[0]"), "b");
+}
+
+TEST_F(LuaHost, AFormulaTakesFieldsAsValuesAndNeverAsCode) {
+    Run();
+    const auto record =
+        Data::Of({{"level", 4}, {"rate", "1.5"}, {"isHome", true}, {"name", "0; wasRun = true; x = 0"}});
+    const std::pair<const char*, float> cases[] = {
+        {"#{level} * #{rate} + #{level}", 10},
+        {"#{absent} + 1", 1},
+        {"#{isHome} and 3 or 0", 3},
+        {"string.len(#{name})", 23},
+    };
+    for (const auto& [formula, result] : cases) EXPECT_EQ(host.CountFormula(formula, record), result) << formula;
+    EXPECT_EQ(Ask("tostring(wasRun)"), "nil");
+}
+
+TEST_F(LuaHost, TheDebuggersAddressIsSetAsItStands) {
+    Run();
+    LuaConst::zbsDir = folder.GetPath();
+    const std::string address = "'; wasRun = true; x = '";
+    host.OpenZbsDebugger(address);
+    EXPECT_EQ(Ask("DebugServerIp"), address);
+    EXPECT_EQ(Ask("tostring(wasRun)"), "nil");
+}
+
+TEST_F(LuaHost, SaysThatMainIsMissing) {
+    PublishScripts({{"Main.lua", "function Mian() end"}});
+    const LogCapture log;
+    host.Initialize([] { ADD_FAILURE() << "reported as started"; });
+    ASSERT_TRUE(Frames::Await([&] { return !log.Errors().empty(); }));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("no function Main")));
+}
+
+TEST_F(LuaHost, SaysWhyTheRegistrationFailed) {
+    LuaManager::SetBinder([](Ref<Engine::LuaState>, Action) -> Routine {
+        co_await EndOfFrame();
+        throw Error("two classes of one name");
+    });
+    const LogCapture log;
+    host.Initialize([] { ADD_FAILURE() << "reported as started"; });
+    Frames::Step(2);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("two classes of one name")));
+    EXPECT_FALSE(host.IsInited());
+}
+
+TEST_F(LuaHost, OpensQueuedPanelsInTurnAndGoesBackToTheOneBelow) {
+    const Testing::BuiltInContent templates({{"Built-In/Home.template.json", R"({"components": {"UiRect": {}}})"},
+                                             {"Built-In/Squad.template.json", R"({"components": {"UiRect": {}}})"}});
+    SceneObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
+    Run({{"Main.lua", R"lua(
+        host, story = Tovarin.Qor.LuaManager.Instance, ""
+        for _, name in ipairs{"Home", "Squad"} do
+            _G[name] = {}
+            for _, step in ipairs{"Start", "OnDestroy"} do
+                _G[name][step] = function() story = story .. name .. "." .. step .. " " end
+            end
+        end
+        function Main()
+            host:OpenPanel("Built-In/Home", true)
+            host:OpenPanel("Built-In/Squad", true, function() story = story .. "opened" end)
+        end)lua"}});
+    Frames::RunFor(1);
+    EXPECT_EQ(Ask("story"), "Home.Start Squad.Start opened");
+    EXPECT_EQ(Ask("host:GetLastPanel()"), "Built-In/Squad");
+
+    host.RunCode("story = ''; host:BackPanel()");
+    Frames::RunFor(1);
+    EXPECT_THAT(Ask("story"), StartsWith("Squad.OnDestroy"));
+    EXPECT_EQ(Ask("Halvane.UIManager.Instance:PeekMonopoly()"), "LuaMediator@Built-In/Home");
+}
+
+}  // namespace
+}  // namespace Tovarin::Qor

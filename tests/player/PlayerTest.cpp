@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "engine/system/files/Files.h"
+#include "support/Program.h"
+#include "support/TempFolder.h"
+
+namespace Player {
+namespace {
+
+using namespace testing;
+using Engine::Files, Testing::Program;
+
+struct Brasca : Test {
+    Program Start(const std::vector<std::string>& options) const {
+        // The GL driver leaks at exit.
+        std::vector<std::string> command{
+            "env",          "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0",
+            BRASCA_PROGRAM, "--package",       folder.GetPath(),          "--data",
+            folder / "data"};
+        command.insert(command.end(), options.begin(), options.end());
+        return Program(command);
+    }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(Brasca, SaysInOneLineWhyItCannotRun) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "--headless"},
+        {{"--size", "800x"}, "WxH"},
+        {{"--headless"}, "Start"},
+    };
+    for (const auto& [options, hint] : cases) {
+        Program game = Start(options);
+        EXPECT_EQ(game.Finish(), EXIT_FAILURE);
+        EXPECT_THAT(game.GetOutput(), AllOf(MatchesRegex("brasca: [^\n]*\n"), HasSubstr(hint)));
+    }
+}
+
+TEST_F(Brasca, GoesOnPastABadCommandAndEndsWellOnASignal) {
+    Files::Replace(folder / "resources/Start.scene.json", R"({"objects": []})");
+    Program game = Start({"--headless", "--size", "64x32"});
+    game.Send("screenshot " + (folder / "shot.png").string());
+    game.Send("dance");
+    game.Await("\"dance\" is none of");
+    EXPECT_THAT(Files::ReadText(folder / "shot.png"), StartsWith("\x89PNG"));
+    EXPECT_EQ(game.Terminate(), EXIT_SUCCESS);
+}
+
+}  // namespace
+}  // namespace Player
