@@ -44,13 +44,14 @@ TEST_F(LuaHost, RunsEveryScriptOnceBeforeMainAndAgainInTheSameState) {
     host.Require("LUA/ui/late.lua");
     EXPECT_EQ(Ask("seen .. ':' .. runs"), "1:1");
 
+    resources.ClearCache();
     Await([&](const Action& done) { host.Initialize(done); });
     EXPECT_EQ(Ask("seen"), "12");
 }
 
 TEST_F(LuaHost, ACallForAResultHandsOverOneArrayAndPassesOverAMissingFunction) {
     Run({{"Main.lua", "function Main() end; Club = {}; function Club.Pair(args) return {args[1], args[0]} end"}});
-    EXPECT_THAT(host.CallFunction("Club", "Pair", true, {1, "x"}), Optional(ElementsAre(Value("x"), Value(1))));
+    EXPECT_THAT(host.CallFunction("Club", "Pair", true, {1, "x"}), Optional(ElementsAre(Value("x"), Value(1.0))));
     EXPECT_EQ(host.CallFunction("Club", "Missing", true), std::nullopt);
     EXPECT_FALSE(host.HasFunction("Missing", "Pair"));
     EXPECT_EQ(Ask("Tovarin.Qor.LuaManager.Instance:CallFunction('Club', 'Pair', true, 'a', 'b')[0]"), "b");

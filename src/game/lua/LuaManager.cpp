@@ -209,6 +209,13 @@ void LuaManager::OnCreate() {
     ScriptHost::Set(Share(this));
 }
 
+// Only at the program's end: closing the state flushes the files that scripts left open.
+void LuaManager::Release() {
+    _isBound = _isInited = false;
+    _lua = nullptr;
+    ManagerMono::Release();
+}
+
 LuaState& LuaManager::GetState() const {
     if (!_isBound) throw Error("the Lua state is not ready");
     return *_lua;

@@ -84,6 +84,7 @@ protected:
     virtual void CallMain();
 
     void OnCreate() override;
+    void Release() override;
 
 private:
     /// Throws while there is none, and while the binder has it.
