@@ -10,7 +10,7 @@ end
 
 function ProxyPanel.Start()
     if hasDescriptors then return end
-    pb.load(Halvane.ResourceManager.Instance:GetString(Descriptors))
+    pb.load(Halvane.ResourceManager.Instance:Get(Descriptors, "TextAsset"):ToString())
     hasDescriptors = true
 end
 
