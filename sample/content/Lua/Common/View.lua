@@ -37,7 +37,3 @@ end
 function View.Close(panel)
     Tovarin.Qor.LuaManager.Instance:ClosePanel(panel, true, true, nil)
 end
-
-function View.Toast(key)
-    Tovarin.Qor.PopupManager.Instance:ShowToast(Halvane.LanguageManager.Instance:Get(key), nil, 4)
-end

@@ -23,9 +23,7 @@ function ProxyPanel.HandleNotification(name)
     if name == "OnConnect" then
         messages:SetConnected(true)
         Halvane.Facade.Instance:SendNotification("EnterGame")
-    elseif messages:IsConnected() then
+    elseif messages:IsConnected() then -- Entering a server also disconnects, before it connects.
         Halvane.Facade.Instance:SendNotification("QuitGame")
-    else
-        View.Toast("Login.NoConnection")
     end
 end
