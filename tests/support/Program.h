@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,7 +72,7 @@ public:
         while (ReadMore(deadline)) continue;
         if (Clock::now() >= deadline) Fail("did not end");
         int status = 0;
-        waitpid(std::exchange(_process, 0), &status, 0);
+        wait4(std::exchange(_process, 0), &status, 0, &_usage);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -82,6 +83,9 @@ public:
 
     /// All that has been read so far.
     const std::string& GetOutput() const { return _text; }
+
+    /// What it took, once it has finished.
+    const rusage& GetUsage() const { return _usage; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -108,6 +112,7 @@ private:
     int _output = -1;
     std::string _text;
     std::size_t _seen = 0;
+    rusage _usage{};
 };
 
 }  // namespace Testing
