@@ -4,10 +4,14 @@ JOBS ?= $(shell nproc)
 
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build test bench format check-format packages configure clean
+.PHONY: build run test bench format check-format packages configure clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target brasca brasca-content brasca-devserver
+	@scripts/run-sample build/$(PRESET)/bin build/$(PRESET)/sample
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)

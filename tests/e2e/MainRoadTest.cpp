@@ -1,0 +1,149 @@
+#include "engine/system/files/Files.h"
+#include "support/Program.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace testing;
+using Engine::Files, Testing::Program;
+namespace fs = std::filesystem;
+
+// The GL driver leaks at exit.
+constexpr char NoLeakChecks[] = "ASAN_OPTIONS=detect_leaks=0";
+
+/// The real programs over loopback, with a copy of the sample's content.
+struct MainRoad : Test {
+    MainRoad() {
+        fs::copy(PROJECT "/sample/content", source, fs::copy_options::recursive);
+        Publish();
+        StartServer("0");
+    }
+
+    void Publish() const {
+        Program tool({PROGRAMS "/brasca-content", "build", source, out});
+        if (tool.Finish() != EXIT_SUCCESS) throw std::runtime_error(tool.GetOutput());
+    }
+
+    void StartServer(const std::string& port) {
+        server.emplace(std::vector<std::string>{PROGRAMS "/brasca-devserver", "--root", out, "--config",
+                                                PROJECT "/sample/config.json", "--port", port});
+        url = server->Await("listening on ");
+    }
+
+    /// What the server was asked for.
+    std::string StopServer() {
+        server->Terminate();
+        return server->GetOutput();
+    }
+
+    Program StartGame(const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> command{"env",    NoLeakChecks, PROGRAMS "/brasca", "--headless",
+                                         "--size", "640x360",    "--package",        out / "package",
+                                         "--data", data,         "--config-server",  url};
+        command.insert(command.end(), options.begin(), options.end());
+        return Program(command);
+    }
+
+    static void PlayToHome(Program& game) {
+        game.Await("sample: login entrance");
+        game.Send("tap BtnLogin");
+        game.Await("sample: game entrance");
+        game.Send("tap BtnEnter");
+        EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
+    }
+
+    static void Quit(Program& game) {
+        game.Send("quit");
+        EXPECT_EQ(game.Finish(), EXIT_SUCCESS) << game.GetOutput();
+        EXPECT_THAT(game.GetOutput(), Not(AnyOf(HasSubstr("[Error]"), HasSubstr("[Exception]"))));
+    }
+
+    void StartAndQuit() const {
+        Program game = StartGame();
+        game.Await("sample: login entrance");
+        Quit(game);
+    }
+
+    std::map<std::string, fs::file_time_type> BundleTimes() const {
+        std::map<std::string, fs::file_time_type> times;
+        for (const std::string& file : Files::List(data))
+            if (file.ends_with(".grebund")) times[file] = fs::last_write_time(data / file);
+        return times;
+    }
+
+    Testing::TempFolder folder;
+    const fs::path source = folder / "source", out = folder / "out", data = folder / "data";
+    std::optional<Program> server;
+    std::string url;
+};
+
+TEST_F(MainRoad, LeadsFromAFirstStartToHomeBackToLoginAndInAgain) {
+    Program game = StartGame();
+    PlayToHome(game);
+    game.Send("tap BtnQuit");
+    PlayToHome(game);
+    Quit(game);
+    for (int visit = 0; visit < 2; ++visit)
+        for (const char* step : {"200 /login/", "200 /servers", "200 /lookup", "message 1001"}) server->Await(step);
+}
+
+TEST_F(MainRoad, ASecondStartUnpacksAndDownloadsNothing) {
+    StartAndQuit();
+    const auto unpacked = BundleTimes();
+    ASSERT_THAT(unpacked, Not(IsEmpty()));
+    StartAndQuit();
+    EXPECT_EQ(BundleTimes(), unpacked);
+    EXPECT_THAT(StopServer(), Not(HasSubstr(".grebund")));
+}
+
+TEST_F(MainRoad, APublishedScriptRunsInTheStartThatDownloadsItAndIsKept) {
+    StartAndQuit();
+    const fs::path script = source / "Lua/Main.lua";
+    Files::Replace(script, Files::ReadText(script) + "print('the new script')\n");
+    Publish();
+
+    Program game = StartGame();
+    game.Send("tap alertpanel/Panel/BtnConfirm");
+    game.Await("the new script");
+    PlayToHome(game);
+    Quit(game);
+    EXPECT_THAT(StopServer(), ContainsRegex("200 /resources/.*\\.grebund"));
+
+    StartServer("0");
+    Program next = StartGame();
+    next.Await("the new script");
+    Quit(next);
+    EXPECT_THAT(StopServer(), Not(HasSubstr(".grebund")));
+}
+
+TEST_F(MainRoad, ALateConfigurationServerOnlyDelaysTheStart) {
+    StopServer();
+    Program game = StartGame({"--verbose"});
+    game.Await("重试加载");  // The loader is trying again.
+    StartServer(url.substr(url.rfind(':') + 1));
+    PlayToHome(game);
+}
+
+TEST_F(MainRoad, ARefusedLoginShowsTheToastAndReturns) {
+    Program game = StartGame({"--start-param", "banned"});
+    game.Await("sample: login entrance");
+    game.Send("tap BtnLogin");
+    game.Send("tap toastpanel/Panel");
+    game.Await("sample: login entrance");
+
+    // A tap holds back the commands after it until its object is on screen.
+    Quit(game);
+    EXPECT_THAT(StopServer(), AllOf(HasSubstr("200 /login/"), Not(HasSubstr("/servers"))));
+}
+
+TEST(RunSample, PlaysToTheHomeScreenWithoutADisplay) {
+    const Testing::TempFolder out;
+    Program run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", NoLeakChecks, PROJECT "/scripts/run-sample", PROGRAMS,
+                 out.GetPath(), "--size", "640x360"});
+
+    ASSERT_EQ(run.Finish(), EXIT_SUCCESS) << run.GetOutput();
+    EXPECT_THAT(run.GetOutput(), EndsWith("/home.png\n"));
+    EXPECT_THAT(Files::ReadText(out / "home.png"), StartsWith("\x89PNG"));
+}
+
+}  // namespace
