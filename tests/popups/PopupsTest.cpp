@@ -71,5 +71,17 @@ TEST_F(Popups, ALoadingPopupWaitsForItsDelayAndBelongsToItsId) {
     EXPECT_FALSE(PartAfter(1, "ProgressBar"));
 }
 
+TEST_F(Popups, AProgressPopupFollowsItsWorkAndClosesWithIt) {
+    const auto work = Make<ProgressUnit>();
+    ProgressInfo& info = *work->GetProgressInfo();
+    info.maxValue = 8;
+    info.value = 3;
+    popups.ShowProgress("Unpacking", work);
+    EXPECT_EQ(Require(PartAfter(1, "Label"), "the label").RequireComponent<Engine::UiText>()->GetText(), "37.5%");
+
+    info.value = info.maxValue;
+    EXPECT_FALSE(PartAfter(1, "ProgressBar"));
+}
+
 }  // namespace
 }  // namespace Tovarin::Qor
