@@ -1,14 +1,19 @@
 #include "engine/assets/SceneAsset.h"
+#include "engine/ui/text/UiText.h"
 #include "framework/data/Database.h"
 #include "framework/data/Table.h"
 #include "game/login/PickServerCommand.h"
 #include "game/startup/GameResourceLoader.h"
+#include "game/startup/StartUpCommand.h"
+#include "popups/AlertMediator.h"
 #include "popups/ToastMediator.h"
 #include "resources/AssetBundlePacker.h"
 #include "services/App.h"
+#include "services/GameUtils.h"
 #include "services/ScriptHost.h"
 #include "services/constants/AppConst.h"
 #include "services/constants/NotiConst.h"
+#include "support/Hands.h"
 #include "support/LogCapture.h"
 #include "support/Published.h"
 #include "support/Tree.h"
@@ -122,18 +127,26 @@ TEST_F(StartUp, StampsOnlyACompleteUnpackAndRepeatsNoOther) {
     }
 }
 
-TEST_F(StartUp, ABundleThatFailsInTheHotUpdateIsNotRecordedAsCurrent) {
+TEST_F(StartUp, TheHotUpdateNamesItsSizeAndRecordsNoFailedBundleAsCurrent) {
     for (const char* name : {"good", "bad"}) {
         packaged.Update(name, {1, 10});
         Publish(name, {{"a.txt", name}}, 2);
     }
     server.Serve("/android/bad.grebund", {.status = 404});
     Start();
+    App::GameConfig = Data::Of({{"LanguagePath", "Languages"}, {"Languages", "en"}, {"DefaultLanguage", "en"}});
+    versions.ignoreResourceVersion = false;
+    Await(StartUpCommand::LoadLanguage);
+    const std::string size = GameUtils::FormatFilesize(versions.SelectHotUpdate().totalBytes);
 
     const LogCapture log;
-    const auto items = versions.SelectHotUpdate().items;
-    Load(*items);
-    versions.NoteFailedBundles(*items);
+    Await([&](const Action& done) {
+        GameResourceLoader::HotUpdate(done);
+        Frames::RunFor(0.5);
+        const Ref<SceneObject> alert = UIManager::Instance()->GetMediator(UI::AlertMediator::Name)->GetViewObject();
+        EXPECT_THAT(alert->RequireChild("Panel/Message").GetComponent<Engine::UiText>()->GetText(), HasSubstr(size));
+        Testing::Hands::Tap(alert->RequireChild("Panel/BtnConfirm"));
+    });
     versions.SyncLocalVersionFile();
     EXPECT_NE(Files::ReadText(local / "VersionCheck.dat"), remoteStamp);
 
