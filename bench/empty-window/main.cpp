@@ -1,4 +1,4 @@
-// The yardstick of the warm start: empty-window FRAMES opens an offscreen window and draws nothing in it.
+// The yardstick of the warm start: empty-window FRAMES opens a window and draws nothing in it.
 
 #include "engine/graphics/Display.h"
 #include "engine/scene/FrameLoop.h"
@@ -6,10 +6,6 @@
 int main(int argc, char** argv) {
     using namespace Engine;
     if (argc != 2) return EXIT_FAILURE;
-    const Display display("empty", Screen::GetSize(), Window::Mode::Offscreen);
-    for (int frames = std::stoi(argv[1]); frames > 0; --frames) {
-        FrameLoop::Step();
-        // A driver skips frames that nobody looks at.
-        Display::ReadScreen({0, 0, 1, 1});
-    }
+    const Display display("empty", Screen::GetSize(), Window::Mode::Visible);
+    for (int frames = std::stoi(argv[1]); frames > 0; --frames) FrameLoop::Step();
 }

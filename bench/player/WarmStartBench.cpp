@@ -1,7 +1,9 @@
+#include "engine/system/display/Screen.h"
 #include "engine/system/files/Files.h"
 #include "support/Program.h"
 #include "support/Target.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace Player {
 namespace {
@@ -29,6 +31,7 @@ std::string QuitAtLoginEntrance(Program& game) {
 }
 
 void WarmStart(benchmark::State& state) {
+    const Testing::VirtualDisplay display(Engine::Screen::GetWidth(), Engine::Screen::GetHeight());
     const Testing::TempFolder folder;
     std::filesystem::copy(SAMPLE "/content", folder / "source", std::filesystem::copy_options::recursive);
     Files::Replace(folder / "source/Lua/CountFrames.lua", FrameCounter);
@@ -36,8 +39,8 @@ void WarmStart(benchmark::State& state) {
     Program server(
         {PROGRAMS "/brasca-devserver", "--root", folder / "out", "--config", SAMPLE "/config.json", "--port", "0"});
     const std::vector<std::string> command{
-        PROGRAMS "/brasca", "--headless",    "--package",       folder / "out/package",
-        "--data",           folder / "data", "--config-server", server.Await("listening on ")};
+        PROGRAMS "/brasca", "--package",       folder / "out/package",       "--data",
+        folder / "data",    "--config-server", server.Await("listening on ")};
     Program firstStart(command);
     QuitAtLoginEntrance(firstStart);
 

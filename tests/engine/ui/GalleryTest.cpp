@@ -12,6 +12,7 @@
 #include "support/OffscreenDisplay.h"
 #include "support/Program.h"
 #include "support/UiStage.h"
+#include "support/VirtualDisplay.h"
 
 namespace Engine {
 namespace {
@@ -79,11 +80,9 @@ TEST_F(Gallery, IsLaidOutClippedAndDrawnInOrder) {
 }
 
 TEST_F(Gallery, AnswersARealMouseAndKeyboardInARealWindow) {
-    Program server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null"});
-    setenv("DISPLAY", (":" + server.Await("")).c_str(), true);
-    unsetenv("WAYLAND_DISPLAY");
+    const Testing::VirtualDisplay server(Size.x, Size.y);
     Testing::hasOpenedGl = true;
-    std::optional<Display> display(std::in_place, "gallery", Size, Window::Mode::Visible);
+    Display display("gallery", Size, Window::Mode::Visible);
     Open();
 
     const auto pointAt = [](const std::string& path, float share = 0.5f) {
@@ -93,7 +92,7 @@ TEST_F(Gallery, AnswersARealMouseAndKeyboardInARealWindow) {
     };
     const auto perform = [&](const std::string& commands, const auto& isDone) {
         EXPECT_EQ(Program({"sh", "-c", "exec xdotool " + commands}).Finish(), 0);
-        EXPECT_TRUE(Frames::Await([&] { return display->GetWindow().PumpEvents(), isDone(); })) << commands;
+        EXPECT_TRUE(Frames::Await([&] { return display.GetWindow().PumpEvents(), isDone(); })) << commands;
     };
 
     int clicks = 0;
@@ -110,9 +109,6 @@ TEST_F(Gallery, AnswersARealMouseAndKeyboardInARealWindow) {
     perform(pointAt("Controls/Name") + " click 1", [&] { return name->HasFocus(); });
     perform("search --name gallery windowfocus --sync type Inez", [&] { return name->GetText() == "Inez"; });
     perform("key BackSpace", [&] { return name->GetText() == "Ine"; });
-
-    display.reset();
-    server.Terminate();
 }
 
 }  // namespace
