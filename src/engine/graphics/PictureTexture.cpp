@@ -25,7 +25,9 @@ const Ref<PictureTexture>& PictureTexture::White() {
         Ref<PictureTexture> texture;
     };
     Ref<PictureTexture>& white = Lasting<Holder>().texture;
-    if (!Alive(white)) white = Make<PictureTexture>(Bitmap({1, 1}, Pixel::From(Color::White)));
+    if (Alive(white)) return white;
+    white = Make<PictureTexture>(Bitmap({1, 1}, Pixel::From(Color::White)));
+    white->SetFilter(TextureFilter::Nearest);  // A quarter of the reads, for what often covers the screen.
     return white;
 }
 
@@ -48,9 +50,15 @@ bool PictureTexture::Upload() {
     const PixelSize size = GetSize();
     if (std::exchange(_uploadedSize, size) != size)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    std::vector<Pixel> rows(static_cast<size_t>(count) * size.x);
-    std::ranges::transform(std::span(&_bitmap.At(0, first), rows.size()), rows.begin(), Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // In strips, so that a large picture is never in memory a third time.
+    constexpr int StripHeight = 64;
+    std::vector<Pixel> strip;
+    for (int row = first; row < first + count; row += StripHeight) {
+        const int height = std::min(StripHeight, first + count - row);
+        strip.resize(static_cast<size_t>(height) * size.x);
+        std::ranges::transform(std::span(&_bitmap.At(0, row), strip.size()), strip.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, height, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
     return true;
 }
 
