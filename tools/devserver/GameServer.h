@@ -2,11 +2,23 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <deque>
 #include <thread>
 
 #include "devserver/World.h"
 
 namespace DevServer {
+
+class Connection;
+
+/// What the players on the server share: the dressing room's chat. Only the server's thread touches it.
+struct Room {
+    /// Gives each connection that is still open the frame.
+    void Broadcast(const Engine::Bytes& frame);
+
+    std::vector<std::weak_ptr<Connection>> members;
+    std::deque<Messages::ChatLine> history;
+};
 
 /// Answers the sample's messages on a free TCP port, from a thread of its own.
 class GameServer {
@@ -20,6 +32,7 @@ private:
     void Accept();
 
     const World& _world;
+    Room _room;
     asio::io_context _context;
     asio::ip::tcp::acceptor _acceptor;
     int _port;

@@ -1,16 +1,12 @@
 #include "devserver/World.h"
 
 #include "engine/core/Error.h"
-#include "engine/system/codecs/WireMessage.h"
 #include "engine/system/files/Files.h"
 
 namespace DevServer {
 namespace {
 
-using Engine::AsBytes, Engine::WireMessage, nlohmann::json;
-
-enum StandingField { Club = 1, Played, Points };
-enum ClubReplyField { Name = 1, Coins, Table };
+using nlohmann::json;
 
 void ReadRecord(const std::filesystem::path& file, const std::function<void(const json&)>& take) {
     try {
@@ -22,20 +18,24 @@ void ReadRecord(const std::filesystem::path& file, const std::function<void(cons
     }
 }
 
-Engine::Bytes EncodeStanding(const json& standing) {
-    WireMessage message;
-    message.AddBytes(Club, AsBytes(standing.at("club").get<std::string>()));
-    message.AddVarint(Played, standing.at("played").get<std::int32_t>());
-    message.AddVarint(Points, standing.at("points").get<std::int32_t>());
-    return message.Serialize();
-}
+/// The same squad on every start: every first name with every last name, and then again.
+std::vector<Messages::Player> MakeSquad(const json& squad) {
+    const auto first = squad.at("first").get<std::vector<std::string>>();
+    const auto last = squad.at("last").get<std::vector<std::string>>();
+    const auto positions = squad.at("positions").get<std::vector<std::string>>();
+    if (first.empty() || last.empty() || positions.empty()) throw Engine::Error("squad: a list of names is empty");
 
-Engine::Bytes EncodeClub(const json& club) {
-    WireMessage message;
-    message.AddBytes(Name, AsBytes(club.at("name").get<std::string>()));
-    message.AddVarint(Coins, club.at("coins").get<std::int32_t>());
-    for (const json& standing : club.at("table")) message.AddBytes(Table, EncodeStanding(standing));
-    return message.Serialize();
+    std::vector<Messages::Player> players(squad.at("size").get<std::size_t>());
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        constexpr int LowestRating = 52, RatingSpread = 41;
+        players[index] = {
+            .id = static_cast<int>(index + 1),
+            .name = first[index % first.size()] + ' ' + last[(index / first.size() + index) % last.size()],
+            .position = positions[index % positions.size()],
+            .rating = LowestRating + static_cast<int>(index * 37 % RatingSpread),
+        };
+    }
+    return players;
 }
 
 }  // namespace
@@ -46,7 +46,15 @@ World::World(const std::filesystem::path& configFile) {
         announcement = record.at("announcement");
         record.at("servers").get_to(serverNames);
         record.at("banned").get_to(bannedAccounts);
-        clubReply = EncodeClub(record.at("club"));
+        club = record.at("club");
+        club.at("coins").get<int>();
+        squad = MakeSquad(record.at("squad"));
+        const json& chat = record.at("chat");
+        chat.at("coach").get_to(coach);
+        chat.at("welcome").get_to(welcome);
+        chat.at("replies").get_to(coachReplies);
+        chat.at("history").get_to(chatHistory);
+        record.at("reward").get_to(reward);
     });
 }
 

@@ -1,5 +1,5 @@
 
-è
+Û
 
 club.protobrasca"#
 ClubRequest
@@ -11,4 +11,25 @@ club.protobrasca"#
 	ClubReply
 name (	Rname
 coins (Rcoins&
-table (2.brasca.StandingRtable
+table (2.brasca.StandingRtable"
+SquadRequest"`
+Player
+id (Rid
+name (	Rname
+position (	Rposition
+rating (Rrating"6
+
+SquadReply(
+players (2.brasca.PlayerRplayers"
+ChatSay
+text (	Rtext"N
+ChatLine
+sender (	Rsender
+text (	Rtext
+notice (Rnotice"
+
+ChatJoin"
+RewardRequest";
+RewardReply
+amount (Ramount
+coins (Rcoins

@@ -20,7 +20,10 @@ struct DevServer : Test {
         Files::Replace(folder / "config.json", R"({"DefaultLanguage": "en"})");
         Files::Replace(folder / "server/world.json", R"({
             "servers": ["North", "South"], "banned": ["banned"], "announcement": {"title": "News"},
-            "club": {"name": "Us", "coins": 7, "table": [{"club": "A", "played": 2, "points": 6}]}})");
+            "club": {"name": "Us", "coins": 7, "table": [{"club": "A", "played": 2, "points": 6}]},
+            "squad": {"size": 3, "first": ["Ana", "Bo"], "last": ["Cruz"], "positions": ["GK", "FW"]},
+            "chat": {"coach": "Coach", "welcome": "Hi", "replies": ["Yes", "No"], "history": 1},
+            "reward": 5})");
         Files::Replace(folder / "out/server/android/Version.dat", "first");
         Files::Replace(folder / "out/secret", "secret");
     }
@@ -88,6 +91,67 @@ TEST_F(RunningDevServer, AnswersEachClubRequestAndPassesOverOtherMessages) {
     std::string answers(2 * reply.size(), '\0');
     asio::read(socket, asio::buffer(answers));
     EXPECT_EQ(answers, reply + reply);
+}
+
+/// A frame of the envelope of `code` around `data`, both of one byte or less, as the client sends it.
+std::string Frame(char code, const std::string& data = "") {
+    std::string envelope = "\x08"s + code + "\x07"s;
+    if (!data.empty()) envelope += "\x12"s + static_cast<char>(data.size()) + data;
+    return "\0\0\0"s + static_cast<char>(envelope.size()) + envelope;
+}
+
+std::string ReadFrame(tcp::socket& socket) {
+    std::string length(4, '\0');
+    asio::read(socket, asio::buffer(length));
+    std::string body(static_cast<unsigned char>(length[3]), '\0');
+    asio::read(socket, asio::buffer(body));
+    return body;
+}
+
+TEST_F(RunningDevServer, ListsTheSameSquadEachTimeAndPaysTheBonusOnTopOfTheCoins) {
+    tcp::socket socket = Connect();
+    asio::write(socket, asio::buffer(Frame('\xea') + Frame('\xed') + Frame('\xed')));
+    const std::string players =
+        "\x0a\x12\x08\x01\x12\x08"
+        "Ana Cruz"
+        "\x1a\x02GK\x20\x34"s +
+        "\x0a\x11\x08\x02\x12\x07"
+        "Bo Cruz"
+        "\x1a\x02"
+        "FW\x20\x59"s +
+        "\x0a\x12\x08\x03\x12\x08"
+        "Ana Cruz"
+        "\x1a\x02GK\x20\x55"s;
+    EXPECT_EQ(ReadFrame(socket), "\x08\xea\x07\x12"s + static_cast<char>(players.size()) + players);
+    EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x04\x08\x05\x10\x0c"s);
+    EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x04\x08\x05\x10\x11"s);
+}
+
+TEST_F(RunningDevServer, GivesEveryoneInTheRoomEachLineAndTheSpeakerTheCoachsReply) {
+    tcp::socket speaker = Connect(), listener = Connect();
+    const std::string line = "\x0a\x02me\x12\x03hey"s, welcome =
+                                                           "\x0a\x05"
+                                                           "Coach"
+                                                           "\x12\x02Hi\x18\x01"s;
+    asio::write(listener, asio::buffer(Frame('\xec')));
+    EXPECT_EQ(ReadFrame(listener), "\x08\xec\x07\x12\x0d"s + welcome);
+
+    asio::write(speaker,
+                asio::buffer(Frame('\xe9', "\x0a\x07user-me") + Frame('\xec') + Frame('\xeb', "\x0a\x03hey"s)));
+    EXPECT_THAT(ReadFrame(speaker), StartsWith("\x08\xe9\x07"s));
+    EXPECT_EQ(ReadFrame(speaker), "\x08\xec\x07\x12\x0d"s + welcome);
+    EXPECT_EQ(ReadFrame(speaker), "\x08\xeb\x07\x12\x09"s + line);
+    EXPECT_EQ(ReadFrame(speaker),
+              "\x08\xeb\x07\x12\x0e\x0a\x05"
+              "Coach"
+              "\x12\x03Yes\x18\x01"s);
+    EXPECT_EQ(ReadFrame(listener), "\x08\xeb\x07\x12\x09"s + line);
+
+    // Who enters later hears the last line of the history.
+    tcp::socket late = Connect();
+    asio::write(late, asio::buffer(Frame('\xec')));
+    EXPECT_EQ(ReadFrame(late), "\x08\xec\x07\x12\x09"s + line);
+    EXPECT_EQ(ReadFrame(late), "\x08\xec\x07\x12\x0d"s + welcome);
 }
 
 TEST_F(RunningDevServer, DropsOnlyTheClientThatSendsNonsense) {
