@@ -142,6 +142,67 @@ def rounded(name, radius):
     save(shape, f"Built-In/Art/{name}", border=[2 * radius + 1] * 4, density=2)
 
 
+def digit(character):
+    """A gold figure with a dark rim, for the rolling coin counter."""
+
+    def paint(draw, width, height):
+        font = ImageFont.truetype("DejaVuSans-Bold.ttf", round(height * 0.86))
+        draw.text((width / 2, height / 2), character, font=font, anchor="mm", fill=GOLD, stroke_width=width // 14,
+                  stroke_fill="#7a5a0c")
+
+    return smooth((48, 64), paint)
+
+
+def badge(draw, width, height):
+    disc(draw, width / 2, height / 2, width * 0.48, fill=WHITE)
+    disc(draw, width / 2, height / 2, width * 0.40, fill="#e0393e")
+
+
+def shirt(draw, width, height):
+    body = [(0.30, 0.10), (0.42, 0.16), (0.58, 0.16), (0.70, 0.10), (0.96, 0.30), (0.84, 0.46), (0.76, 0.40),
+            (0.76, 0.92), (0.24, 0.92), (0.24, 0.40), (0.16, 0.46), (0.04, 0.30)]
+    draw.polygon([(width * x, height * y) for x, y in body], fill=WHITE)
+
+
+def emoticons():
+    """One sheet of chat pictures, a square each, in the order of UI/Chat/Emoticons.asset.json."""
+    cell = 64 * SUPERSAMPLING
+    faces = ["smile", "grin", "wink", "sad", "ball", "goal", "trophy", "card"]
+    sheet = Image.new("RGBA", (cell * len(faces), cell), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(sheet)
+    for index, face in enumerate(faces):
+        x, y, r = cell * index + cell / 2, cell / 2, cell * 0.44
+        if face in ("smile", "grin", "wink", "sad"):
+            disc(draw, x, y, r, fill=GOLD)
+            for side in (-1, 1):
+                if face == "wink" and side == 1:
+                    draw.line([(x + r * 0.22, y - r * 0.28), (x + r * 0.5, y - r * 0.28)], fill=NAVY, width=cell // 20)
+                else:
+                    disc(draw, x + side * r * 0.36, y - r * 0.28, r * 0.12, fill=NAVY)
+            mouth = (x - r * 0.5, y - r * 0.2, x + r * 0.5, y + r * 0.6)
+            if face == "sad":
+                draw.arc((x - r * 0.45, y + r * 0.3, x + r * 0.45, y + r * 0.9), 200, 340, fill=NAVY, width=cell // 20)
+            elif face == "grin":
+                draw.chord(mouth, 10, 170, fill=NAVY)
+            else:
+                draw.arc(mouth, 20, 160, fill=NAVY, width=cell // 20)
+        elif face == "ball":
+            ball(draw, x, y, r)
+        elif face == "goal":
+            draw.rectangle((x - r, y - r * 0.6, x + r, y + r * 0.7), outline=WHITE, width=cell // 18)
+            for step in range(1, 6):
+                draw.line([(x - r + 2 * r * step / 6, y - r * 0.6), (x - r + 2 * r * step / 6, y + r * 0.7)],
+                          fill="#a9b7d6", width=cell // 64)
+            ball(draw, x + r * 0.35, y + r * 0.35, r * 0.3)
+        elif face == "trophy":
+            draw.pieslice((x - r * 0.6, y - r * 1.1, x + r * 0.6, y + r * 0.3), 0, 180, fill=GOLD)
+            draw.rectangle((x - r * 0.12, y - r * 0.1, x + r * 0.12, y + r * 0.55), fill=GOLD)
+            draw.rectangle((x - r * 0.45, y + r * 0.55, x + r * 0.45, y + r * 0.8), fill="#c9971c")
+        else:
+            draw.rounded_rectangle((x - r * 0.45, y - r * 0.75, x + r * 0.45, y + r * 0.75), cell // 24, fill="#f2d21b")
+    return sheet.resize((sheet.width // SUPERSAMPLING, sheet.height // SUPERSAMPLING), Image.LANCZOS)
+
+
 save(stadium(), "Built-In/Art/Stadium")
 save(smooth((512, 512), crest), "Built-In/Art/Crest", density=2, filter="Mipmapped")
 rounded("Card", 16)
@@ -149,3 +210,8 @@ rounded("Plate", 8)
 save(smooth((96, 96), lambda draw, w, h: ball(draw, w / 2, h / 2, w * 0.48)), "UI/Art/Ball", density=2)
 save(smooth((64, 64), coin), "UI/Art/Coin", density=2)
 save(smooth((48, 48), cross), "UI/Art/Cross", density=2)
+save(smooth((40, 40), badge), "UI/Art/Badge", density=2)
+save(smooth((96, 96), shirt), "UI/Art/Shirt", density=2)
+for figure in "0123456789":
+    save(digit(figure), f"UI/Digits/ImageLabelDigits{figure}", density=2)
+save(emoticons(), "UI/Chat/Emoticons", density=2)
