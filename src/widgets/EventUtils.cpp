@@ -6,7 +6,7 @@
 namespace Tovarin::Qor {
 namespace {
 
-using Engine::EventTrigger, UI::ButtonEx;
+using Engine::EventTrigger, UI::ButtonEx, UI::DraggableItem, UI::DroppableItem;
 
 /// A trigger's entry for an action without parameters. It keeps the action, by which it is found to be removed.
 class ActionEntry final : public EventTrigger::Entry {
@@ -28,11 +28,15 @@ void RemoveEntries(EventTrigger& trigger, EventUtils::Kind kind, const auto& sho
 
 void EventUtils::AddListener(const Ref<Object>& target, Kind kind, const Action& action) {
     if (const auto button = As<ButtonEx>(target)) return AddButtonListener(*button, kind, action);
+    if (const auto item = As<DraggableItem>(target)) return AddDraggableItemListener(*item, kind, action);
+    if (const auto item = As<DroppableItem>(target)) return AddDroppableItemListener(*item, kind, action);
     if (const auto trigger = As<EventTrigger>(target)) trigger->entries->push_back(Make<ActionEntry>(kind, action));
 }
 
 void EventUtils::RemoveListener(const Ref<Object>& target, Kind kind, const Action& action) {
     if (const auto button = As<ButtonEx>(target)) return RemoveButtonListener(*button, kind, action);
+    if (const auto item = As<DraggableItem>(target)) return RemoveDraggableItemListener(*item, kind, action);
+    if (const auto item = As<DroppableItem>(target)) return RemoveDroppableItemListener(*item, kind, action);
     if (const auto trigger = As<EventTrigger>(target)) {
         RemoveEntries(*trigger, kind, [&](const EventTrigger::Entry& entry) {
             const auto* const added = dynamic_cast<const ActionEntry*>(&entry);
@@ -43,6 +47,8 @@ void EventUtils::RemoveListener(const Ref<Object>& target, Kind kind, const Acti
 
 void EventUtils::RemoveAllListeners(const Ref<Object>& target, Kind kind) {
     if (const auto button = As<ButtonEx>(target)) return RemoveButtonAllListeners(*button, kind);
+    if (const auto item = As<DraggableItem>(target)) return RemoveDraggableItemAllListeners(*item, kind);
+    if (const auto item = As<DroppableItem>(target)) return RemoveDroppableItemAllListeners(*item, kind);
     if (const auto trigger = As<EventTrigger>(target)) RemoveEventTriggerAllListeners(*trigger, kind);
 }
 
@@ -67,6 +73,49 @@ void EventUtils::RemoveButtonListener(ButtonEx& target, Kind kind, const Action&
 
 void EventUtils::RemoveButtonAllListeners(ButtonEx& target, Kind kind) {
     if (const auto event = DetectButtonEvent(target, kind)) event->RemoveAllListeners();
+}
+
+Ref<DraggableItem::DragEvent> EventUtils::DetectDraggableItemEvent(DraggableItem& target, Kind kind) {
+    switch (kind) {
+        case Kind::PointerClick: return target.onClick;
+        case Kind::Drag: return target.onDrag;
+        case Kind::BeginDrag: return target.onBeginDrag;
+        case Kind::EndDrag: return target.onEndDrag;
+        default: return nullptr;
+    }
+}
+
+void EventUtils::AddDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
+    if (const auto event = DetectDraggableItemEvent(target, kind)) event->AddListener(action);
+}
+
+void EventUtils::RemoveDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
+    if (const auto event = DetectDraggableItemEvent(target, kind)) event->RemoveListener(action);
+}
+
+void EventUtils::RemoveDraggableItemAllListeners(DraggableItem& target, Kind kind) {
+    if (const auto event = DetectDraggableItemEvent(target, kind)) event->RemoveAllListeners();
+}
+
+Ref<DroppableItem::DragEvent> EventUtils::DetectDroppableItemEvent(DroppableItem& target, Kind kind) {
+    switch (kind) {
+        case Kind::PointerEnter: return target.onPointerEnter;
+        case Kind::PointerExit: return target.onPointerExit;
+        case Kind::Drop: return target.onDrop;
+        default: return nullptr;
+    }
+}
+
+void EventUtils::AddDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
+    if (const auto event = DetectDroppableItemEvent(target, kind)) event->AddListener(action);
+}
+
+void EventUtils::RemoveDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
+    if (const auto event = DetectDroppableItemEvent(target, kind)) event->RemoveListener(action);
+}
+
+void EventUtils::RemoveDroppableItemAllListeners(DroppableItem& target, Kind kind) {
+    if (const auto event = DetectDroppableItemEvent(target, kind)) event->RemoveAllListeners();
 }
 
 void EventUtils::AddEventTriggerListener(EventTrigger& trigger, Kind kind, const TriggerAction& action) {
