@@ -190,6 +190,17 @@ TEST_F(DragAndDrop, ASecondFingerOnAnotherItemEndsTheFirstDragBeforeItsOwnBegins
               "keeper.begin OnBeginDrag(keeper@keeper) ");
 }
 
+TEST_F(DragAndDrop, ADragEndsWithItsItemSoThatATargetTakesNothingFromIt) {
+    const Ref<UiRect> copy = DragTo(CenterOf(striker), Pitch(), striker);
+    striker->GetSceneObject().Destroy();
+    Frames::Step();
+    EXPECT_FALSE(DraggableItem::isDragging || DraggableItem::GetCurrentItem() || DraggableItem::isBegin);
+    EXPECT_TRUE(IsParked(*copy));
+    Story();
+    Hands::Lift(Pitch());
+    EXPECT_EQ(Story(), "");
+}
+
 TEST_F(DragAndDrop, ATapClicksAndAConditionOfNeverLeavesEveryGestureToTheList) {
     striker->startCondition = Condition::Never;
     Hands::Tap(CenterOf(striker));
