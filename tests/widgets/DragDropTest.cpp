@@ -19,6 +19,8 @@ using Engine::EventKind, Engine::UiImage, Engine::UiRect;
 using Testing::Frames, Testing::Hands, Testing::Near;
 using Condition = DraggableItem::StartCondition;
 
+constexpr std::string_view Name = "draggableitem";
+
 /// Hears what drag and drop tells the screens, as a panel's mediator would.
 class DragListener final : public Mediator {
 public:
@@ -199,6 +201,18 @@ TEST_F(DragAndDrop, ADragEndsWithItsItemSoThatATargetTakesNothingFromIt) {
     Story();
     Hands::Lift(Pitch());
     EXPECT_EQ(Story(), "");
+}
+
+TEST_F(DragAndDrop, AnObjectWithoutARectangleIsNeverDraggedNorLeftBehind) {
+    striker->objectToDrag = SceneObject::Create("plain");
+    for (int gesture = 0; gesture < 2; ++gesture) {
+        EXPECT_FALSE(DragTo(CenterOf(striker), Pitch(), striker));
+        EXPECT_TRUE(DraggableItem::isBegin);
+        Hands::Lift(Pitch());
+    }
+    EXPECT_EQ(Story(), "");
+    EXPECT_THAT(SceneObject::FindAll([](const SceneObject& object) { return object.GetName().starts_with(Name); }),
+                testing::IsEmpty());
 }
 
 TEST_F(DragAndDrop, ATapClicksAndAConditionOfNeverLeavesEveryGestureToTheList) {

@@ -35,9 +35,6 @@ public:
     /// The first text on the badge object or below it, inactive ones too; null before the badge has loaded.
     Ref<Engine::UiText> GetTextLabel();
 
-    /// Null before the badge has loaded.
-    Ref<SceneObject> GetIcon() const { return Alive(_goIcon) ? _goIcon : nullptr; }
-
 protected:
     void OnCreate() override;
     void OnEnable() override { UpdateNumber(); }

@@ -93,7 +93,11 @@ Ref<UiRect> DraggableItem::TakeCopy() {
     _dragGameObjectPoolItem = GameObjectPool::Instance()->Create(key, objectToDrag);
     const Ref<SceneObject>& copy = _dragGameObjectPoolItem->GetGameObject();
     UiRect* const rect = UiRect::Of(copy.get());
-    if (!rect) return nullptr;
+    if (!rect) {
+        // It cannot be dragged, and must not stay in the scene: each gesture would leave another.
+        GameObjectPool::Instance()->Store(std::exchange(_dragGameObjectPoolItem, nullptr));
+        return nullptr;
+    }
 
     copy->SetParent(_uiContainer.get());
     rect->SetLocalScale(Vector3(1));

@@ -27,9 +27,6 @@ public:
         void Play(const Ref<Engine::Sprite>& iconSprite, const Ref<Engine::Sprite>& bgSprite, Vector2 size,
                   Vector3 beginPosition, Vector3 endPosition, const Action& callback);
 
-        /// Null before the first flight.
-        Ref<SceneObject> GetGameObject() const { return Alive(_gameObject) ? _gameObject : nullptr; }
-
         Ref<Engine::UiImage> imageBg;
         Ref<Engine::UiImage> imageIcon;
 
