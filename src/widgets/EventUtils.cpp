@@ -18,6 +18,22 @@ public:
     const Action action;
 };
 
+/// A widget's event for a kind, or null for a kind that it does not answer to, which these ignore.
+template <class Event>
+void AddTo(const Ref<Event>& event, const Action& action) {
+    if (event) event->AddListener(action);
+}
+
+template <class Event>
+void RemoveFrom(const Ref<Event>& event, const Action& action) {
+    if (event) event->RemoveListener(action);
+}
+
+template <class Event>
+void Empty(const Ref<Event>& event) {
+    if (event) event->RemoveAllListeners();
+}
+
 void RemoveEntries(EventTrigger& trigger, EventUtils::Kind kind, const auto& shouldGo) {
     std::erase_if(*trigger.entries, [&](const Ref<EventTrigger::Entry>& entry) {
         return entry && entry->kind == kind && shouldGo(*entry);
@@ -64,15 +80,15 @@ Ref<ButtonEx::ButtonClickedEvent> EventUtils::DetectButtonEvent(ButtonEx& target
 }
 
 void EventUtils::AddButtonListener(ButtonEx& target, Kind kind, const Action& action) {
-    if (const auto event = DetectButtonEvent(target, kind)) event->AddListener(action);
+    AddTo(DetectButtonEvent(target, kind), action);
 }
 
 void EventUtils::RemoveButtonListener(ButtonEx& target, Kind kind, const Action& action) {
-    if (const auto event = DetectButtonEvent(target, kind)) event->RemoveListener(action);
+    RemoveFrom(DetectButtonEvent(target, kind), action);
 }
 
 void EventUtils::RemoveButtonAllListeners(ButtonEx& target, Kind kind) {
-    if (const auto event = DetectButtonEvent(target, kind)) event->RemoveAllListeners();
+    Empty(DetectButtonEvent(target, kind));
 }
 
 Ref<DraggableItem::DragEvent> EventUtils::DetectDraggableItemEvent(DraggableItem& target, Kind kind) {
@@ -86,15 +102,15 @@ Ref<DraggableItem::DragEvent> EventUtils::DetectDraggableItemEvent(DraggableItem
 }
 
 void EventUtils::AddDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
-    if (const auto event = DetectDraggableItemEvent(target, kind)) event->AddListener(action);
+    AddTo(DetectDraggableItemEvent(target, kind), action);
 }
 
 void EventUtils::RemoveDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
-    if (const auto event = DetectDraggableItemEvent(target, kind)) event->RemoveListener(action);
+    RemoveFrom(DetectDraggableItemEvent(target, kind), action);
 }
 
 void EventUtils::RemoveDraggableItemAllListeners(DraggableItem& target, Kind kind) {
-    if (const auto event = DetectDraggableItemEvent(target, kind)) event->RemoveAllListeners();
+    Empty(DetectDraggableItemEvent(target, kind));
 }
 
 Ref<DroppableItem::DragEvent> EventUtils::DetectDroppableItemEvent(DroppableItem& target, Kind kind) {
@@ -107,15 +123,15 @@ Ref<DroppableItem::DragEvent> EventUtils::DetectDroppableItemEvent(DroppableItem
 }
 
 void EventUtils::AddDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
-    if (const auto event = DetectDroppableItemEvent(target, kind)) event->AddListener(action);
+    AddTo(DetectDroppableItemEvent(target, kind), action);
 }
 
 void EventUtils::RemoveDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
-    if (const auto event = DetectDroppableItemEvent(target, kind)) event->RemoveListener(action);
+    RemoveFrom(DetectDroppableItemEvent(target, kind), action);
 }
 
 void EventUtils::RemoveDroppableItemAllListeners(DroppableItem& target, Kind kind) {
-    if (const auto event = DetectDroppableItemEvent(target, kind)) event->RemoveAllListeners();
+    Empty(DetectDroppableItemEvent(target, kind));
 }
 
 void EventUtils::AddEventTriggerListener(EventTrigger& trigger, Kind kind, const TriggerAction& action) {
