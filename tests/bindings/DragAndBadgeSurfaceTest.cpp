@@ -15,21 +15,24 @@ namespace {
 using Testing::Frames, Testing::Hands;
 using Tovarin::Qor::ScriptHost;
 
-/// Calls the script's functions as the Lua host would.
+/// Calls the script's functions as the Lua host would. Entries hold it, so it must not keep the state.
 struct Host final : Object, virtual ScriptHost {
-    explicit Host(Ref<LuaState> lua) : lua(std::move(lua)) {}
+    explicit Host(const Ref<LuaState>& lua) : lua(lua) {}
 
     std::optional<Values> CallFunction(const std::string&, const std::string& funcName, bool,
                                        const Values& args) override {
-        if (!lua->HasFunction(funcName)) return std::nullopt;
-        lua->FindFunction(funcName)->Call(args);
+        const Ref<LuaState> state = lua.lock();
+        if (!state || !state->HasFunction(funcName)) return std::nullopt;
+        state->FindFunction(funcName)->Call(args);
         return Values();
     }
-    Value RunCode(const std::string& code, const std::string& chunkName) override { return lua->Run(code, chunkName); }
+    Value RunCode(const std::string& code, const std::string& chunkName) override {
+        return lua.lock()->Run(code, chunkName);
+    }
     void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
     void ClosePanel(const std::string&, bool, bool, const Action&) override {}
 
-    const Ref<LuaState> lua;
+    const Weak<LuaState> lua;
 };
 
 struct DragAndBadgeSurface : Testing::BoundLuaTest {
