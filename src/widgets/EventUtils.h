@@ -2,6 +2,8 @@
 
 #include "engine/ui/events/EventTrigger.h"
 #include "widgets/buttons/ButtonEx.h"
+#include "widgets/drag/DraggableItem.h"
+#include "widgets/drag/DroppableItem.h"
 
 namespace Engine {
 class Toggle;
@@ -15,7 +17,8 @@ public:
     using Kind = Engine::EventKind;
     using TriggerAction = Engine::EventTrigger::Event::Listener;
 
-    // For a button or an event trigger; any other target is ignored.
+    // For a button, a draggable item, a droppable item or an event trigger, tested in that order; any other target is
+    // ignored.
     static void AddListener(const Ref<Object>& target, Kind kind, const Action& action);
     static void RemoveListener(const Ref<Object>& target, Kind kind, const Action& action);
     static void RemoveAllListeners(const Ref<Object>& target, Kind kind);
@@ -25,6 +28,16 @@ public:
     static void AddButtonListener(UI::ButtonEx& target, Kind kind, const Action& action);
     static void RemoveButtonListener(UI::ButtonEx& target, Kind kind, const Action& action);
     static void RemoveButtonAllListeners(UI::ButtonEx& target, Kind kind);
+
+    /// The same for the items of drag and drop.
+    static Ref<UI::DraggableItem::DragEvent> DetectDraggableItemEvent(UI::DraggableItem& target, Kind kind);
+    static void AddDraggableItemListener(UI::DraggableItem& target, Kind kind, const Action& action);
+    static void RemoveDraggableItemListener(UI::DraggableItem& target, Kind kind, const Action& action);
+    static void RemoveDraggableItemAllListeners(UI::DraggableItem& target, Kind kind);
+    static Ref<UI::DroppableItem::DragEvent> DetectDroppableItemEvent(UI::DroppableItem& target, Kind kind);
+    static void AddDroppableItemListener(UI::DroppableItem& target, Kind kind, const Action& action);
+    static void RemoveDroppableItemListener(UI::DroppableItem& target, Kind kind, const Action& action);
+    static void RemoveDroppableItemAllListeners(UI::DroppableItem& target, Kind kind);
 
     /// Each call appends an entry of its own.
     static void AddEventTriggerListener(Engine::EventTrigger& trigger, Kind kind, const TriggerAction& action);
