@@ -68,6 +68,7 @@ void RecyclingList::ReclaimOutside(int first, int end) {
 }
 
 void RecyclingList::ShowLater(int first, int end) {
+    _window = {first, end};
     CoroutineProvider::Instance()->StartRoutine(ShowItems(Share(this), first, end));
 }
 
@@ -79,6 +80,9 @@ Routine RecyclingList::ShowItems(Weak<RecyclingList> list, int first, int end) {
         {
             const Ref<RecyclingList> self = list.lock();
             if (!Alive(self)) co_return;
+            // A later window may have left this index behind; its own call makes what it needs.
+            const auto [windowFirst, windowEnd] = self->_window;
+            if (index < windowFirst || index >= windowEnd) continue;
             if (index >= self->_dataCount || self->IsExistDataByDataIndex(index)) continue;
             self->CreateItem(index);
             waits = ++created % std::max(1, self->renderSpeed) == 0;

@@ -61,7 +61,8 @@ protected:
     /// Gives the items outside `first` up to `end`, and those past the records, to the pool.
     void ReclaimOutside(int first, int end);
 
-    /// Makes the items from `first` up to `end` that are missing, from the end of this frame on.
+    /// Makes the items from `first` up to `end` that are missing, from the end of this frame on. Earlier calls go on,
+    /// but only for what is also in this window.
     void ShowLater(int first, int end);
 
     void CreateItem(int index);
@@ -122,6 +123,7 @@ private:
 
     Ref<SceneObject> _itemPrefab;
     bool _mustCheck = false;
+    std::pair<int, int> _window;
     std::vector<std::pair<const char*, EventListener::Delegate>> _handlers;
 };
 
