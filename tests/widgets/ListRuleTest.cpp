@@ -3,7 +3,7 @@
 #include <random>
 #include <set>
 
-#include "ListStage.h"
+#include "support/ListStage.h"
 
 namespace Tovarin::Qor::UI {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "ListStage.h"
+#include "support/ListStage.h"
 #include "support/Near.h"
 
 namespace Tovarin::Qor::UI {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ListStage.h"
+#include "support/ListStage.h"
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"

@@ -84,6 +84,8 @@ void ScrollViewFlow::DelItem(int itemIndex) {
 }
 
 void ScrollViewFlow::EnqueueData(const Ref<IData>& data) {
+    // Queued records need a provider to go to, as when a script reads the list's.
+    if (!_dataProvider && !_newDataProvider) GetDataProvider();
     _dataQueue.push_back(data);
     SetDirty();
 }

@@ -77,7 +77,7 @@ public:
         return std::static_pointer_cast<ScrollViewItem>(FindItemByDataIndex(itemIndex));
     }
 
-    /// Queues a record for the provider, which takes one a frame.
+    /// Queues a record for the provider, which takes one a frame; makes the provider when there is none.
     void EnqueueData(const Ref<IData>& data);
     void ClearData() { _dataQueue.clear(); }
 
