@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "support/ListStage.h"
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "support/Hands.h"
+#include "support/ListStage.h"
 #include "support/LogCapture.h"
 #include "support/Near.h"
 #include "widgets/buttons/ButtonEx.h"
