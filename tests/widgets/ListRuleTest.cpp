@@ -21,7 +21,18 @@ struct Subject {
             shown[object.get()] = record;
         };
         list->SetItemPrefab(stage.cell);
+        Assign(Make<DataProvider>());
+    }
+
+    void Assign(const Ref<DataProvider>& provider) {
         list->SetDataProvider(provider);
+        assigned = provider;
+    }
+
+    /// What scripts change: the provider in use, which a later one is copied into, or else the last assigned.
+    DataProvider& Provider() const {
+        const Ref<DataProvider>& inUse = As<RecyclingList>(list)->GetDataProvider();
+        return *(inUse ? inUse : assigned);
     }
 
     /// The live items, sorted by their data index.
@@ -34,6 +45,7 @@ struct Subject {
 
     /// Each live item shows, and has been handed, the record at its index, and no two share one.
     void ExpectShowsTheProvider(const std::string& when) const {
+        const DataProvider* provider = &Provider();
         EXPECT_EQ(list->GetDataCount(), provider->Count()) << when;
         for (int i = 0; const auto item = list->GetItem(i); ++i) {
             const int index = item->GetIndex();
@@ -47,7 +59,7 @@ struct Subject {
     }
 
     const Ref<List> list;
-    const Ref<DataProvider> provider = Make<DataProvider>();
+    Ref<DataProvider> assigned;
     std::map<const SceneObject*, Ref<IData>> shown;
 };
 
@@ -92,11 +104,11 @@ TEST(RecyclingLists, ShowTheirProvidersAfterAnyMixOfChanges) {
     for (int round = 0; operations < 400; ++round) {
         for (int step = below(3); step >= 0; --step) {
             for (int i = below(4); i >= 0; --i, ++operations) {
-                change(*grid.provider, true);
-                change(*feed.provider, false);
+                change(grid.Provider(), true);
+                change(feed.Provider(), false);
             }
-            if (below(12) == 0) grid.list->SetDataProvider(anotherProvider());
-            if (below(12) == 0) feed.list->SetDataProvider(anotherProvider());
+            if (below(12) == 0) grid.Assign(anotherProvider());
+            if (below(12) == 0) feed.Assign(anotherProvider());
             if (below(15) == 0) grid.list->Initialize();
             if (below(15) == 0) feed.list->Initialize();
             if (below(4) == 0) gridStage.content->SetAnchoredPosition({0, static_cast<float>(below(2000))});
@@ -108,13 +120,13 @@ TEST(RecyclingLists, ShowTheirProvidersAfterAnyMixOfChanges) {
         feed.ExpectShowsTheProvider(when);
 
         // The grid's window: 7 lines of 4 from the line at the view's top, within the records.
-        const int count = grid.provider->Count();
+        const int count = grid.Provider().Count();
         const int line = static_cast<int>(gridStage.content->GetAnchoredPosition().y / 50);
         const int first = std::clamp(4 * line, 0, std::max(0, count - 28));
         ASSERT_EQ(grid.LiveIndexes(), Range(first, std::min(first + 28, count))) << when;
 
         // The feed's, unscrolled: the newest record and the six before it.
-        const int records = feed.provider->Count();
+        const int records = feed.Provider().Count();
         ASSERT_EQ(feed.LiveIndexes(), Range(std::max(0, records - 7), records)) << when;
         const auto past = feed.list->GetItemPosition(records);
         EXPECT_TRUE(!past.isNew && past.height == 0) << when << ": a slot past the records";
