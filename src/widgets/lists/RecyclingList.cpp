@@ -34,6 +34,11 @@ void RecyclingList::OnEnable() {
     if (Alive(scrollRect)) _content = scrollRect->content;
 }
 
+void RecyclingList::Start() {
+    BaseMono::Start();
+    if (Alive(_content)) _content->SetSizeDelta({0, 0});
+}
+
 void RecyclingList::OnDestroy() {
     BaseMono::OnDestroy();
     // A destroyed list ignores its provider, whose events would otherwise find nothing to work on.

@@ -51,6 +51,9 @@ protected:
     explicit RecyclingList(int defaultRenderSpeed) : renderSpeed(defaultRenderSpeed) {}
 
     void OnEnable() override;
+
+    /// Empties the content's size, which the list then sets.
+    void Start() override;
     void OnDestroy() override;
 
     /// The live item at that place of the live items, which are in the order they came.

@@ -106,11 +106,6 @@ void ScrollViewFlow::ListFields(FieldList& fields) {
     fields.Add("scrollStep", scrollStep).Add("scrollDuration", scrollDuration);
 }
 
-void ScrollViewFlow::Start() {
-    RecyclingList::Start();
-    if (Alive(_content)) _content->SetSizeDelta({0, 0});
-}
-
 void ScrollViewFlow::OnDestroy() {
     RecyclingList::OnDestroy();
     onInitItem = nullptr;

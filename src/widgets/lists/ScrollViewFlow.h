@@ -106,7 +106,6 @@ public:
     ReclaimCallback onReclaimItem;
 
 protected:
-    void Start() override;
     void OnDestroy() override;
 
     bool ShowsRecords() const override { return static_cast<bool>(onInitItem); }

@@ -153,7 +153,6 @@ void ScrollViewReused::ListFields(FieldList& fields) {
 
 void ScrollViewReused::Start() {
     RecyclingList::Start();
-    if (Alive(_content)) _content->SetSizeDelta({0, 0});
     if (Alive(backwardButton)) {
         backwardButton->onClick->RemoveAllListeners();
         backwardButton->onClick->AddListener({this, &ScrollViewReused::ScrollBackward});
