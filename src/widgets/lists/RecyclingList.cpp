@@ -134,7 +134,7 @@ void RecyclingList::RemoveShown(int itemIndex, bool toPool) {
             } else {
                 item->GetSceneObject().Destroy();
             }
-        } else if (item->_index > itemIndex) {
+        } else if (item->_index > itemIndex && Alive(item)) {
             Guarded([&] { item->SetIndex(item->_index - 1); });
         }
     }
@@ -142,7 +142,7 @@ void RecyclingList::RemoveShown(int itemIndex, bool toPool) {
 
 void RecyclingList::ShiftFrom(int itemIndex) {
     for (const Ref<RecyclingItem>& item : LiveItems())
-        if (item->_index >= itemIndex) Guarded([&] { item->SetIndex(item->_index + 1); });
+        if (item->_index >= itemIndex && Alive(item)) Guarded([&] { item->SetIndex(item->_index + 1); });
 }
 
 void RecyclingList::ClearItems() {
