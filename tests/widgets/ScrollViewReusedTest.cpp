@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/animation/tweens/Tweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "support/Hands.h"
+#include "support/ListStage.h"
+#include "support/LogCapture.h"
+#include "support/Near.h"
+#include "widgets/buttons/ButtonEx.h"
+
+namespace Tovarin::Qor::UI {
+namespace {
+
+using Testing::Frames, Testing::Hands, Testing::ListStage;
+using Layout = ScrollViewReused::Layout;
+
+/// A grid of four 100 by 50 cells a line in a view of 400 by 300: a window of 7 lines, 28 cells.
+struct Grid : testing::Test, ListStage {
+    Grid() {
+        list->layout = Layout::Vertical;
+        list->maxPerLine = 4;
+        list->onInitItem = [this](const Ref<SceneObject>&, const Ref<IData>& record, int index) {
+            inits.push_back(index);
+            EXPECT_EQ(record, provider->Get(index));
+        };
+        list->onReclaimItem = [this](const Ref<SceneObject>&, const Ref<IData>&, int index) {
+            reclaims.push_back(index);
+        };
+    }
+
+    void Fill(int count) {
+        for (int i = 0; i < count; ++i) provider->Add(Record(i));
+        list->SetItemPrefab(cell);
+        list->SetDataProvider(provider);
+        Frames::Step(20);
+    }
+
+    std::vector<int> LiveIndexes() const {
+        std::vector<int> indexes;
+        for (int i = 0; const auto item = list->GetItem(i); ++i) indexes.push_back(item->GetIndex());
+        std::ranges::sort(indexes);
+        return indexes;
+    }
+
+    static std::vector<int> Range(int first, int end) {
+        std::vector<int> numbers;
+        for (int i = first; i < end; ++i) numbers.push_back(i);
+        return numbers;
+    }
+
+    void ExpectShowsTheProvider() const {
+        EXPECT_EQ(list->GetDataCount(), provider->Count());
+        for (int i = 0; const auto item = list->GetItem(i); ++i) {
+            const int index = item->GetIndex();
+            EXPECT_EQ(item->itemData, provider->Get(index)) << index;
+            EXPECT_THAT(Vector3(item->GetTransform().GetLocalPosition()),
+                        Testing::Near(list->GetLocalPositionByIndex(index)));
+        }
+    }
+
+    int ContentChildren() const { return content->GetSceneObject().GetChildCount(); }
+
+    const Ref<ScrollViewReused> list = AddList<ScrollViewReused>();
+    const Ref<DataProvider> provider = Make<DataProvider>();
+    std::vector<int> inits, reclaims;
+};
+
+TEST_F(Grid, FillsItsWindowAFewAFrameAndReusesTheCellsThatScrollOut) {
+    for (int i = 0; i < 100; ++i) provider->Add(Record(i));
+    list->SetItemPrefab(cell);
+    list->SetDataProvider(provider);
+    Frames::Step(2);
+    EXPECT_EQ(LiveIndexes(), Range(0, 2));
+    Frames::Step();
+    EXPECT_EQ(LiveIndexes(), Range(0, 4));
+    Frames::Step(20);
+    EXPECT_EQ(LiveIndexes(), Range(0, 28));
+    EXPECT_THAT(list->GetLocalPositionByIndex(13), Testing::Near(Vector3(100, -150, 0)));
+    ExpectShowsTheProvider();
+
+    inits.clear();
+    content->SetAnchoredPosition({0, 500});
+    Frames::Step(20);
+    EXPECT_EQ(LiveIndexes(), Range(40, 68));
+    std::vector<int> reversed = Range(0, 28);
+    std::ranges::reverse(reversed);
+    EXPECT_EQ(reclaims, reversed);
+    EXPECT_EQ(ContentChildren(), 28);
+    EXPECT_EQ(inits.size(), 28u);
+    ExpectShowsTheProvider();
+    EXPECT_THAT(content->GetSizeDelta(), Testing::Near(Vector2(0, 25 * 50)));
+}
+
+TEST_F(Grid, ShapesItsWindowWithinItsBounds) {
+    struct Case {
+        int maxPerLine, minLineCount, maxLineCount;
+        float cellHeight, viewWidth;
+        int window, perLine;
+    };
+    for (const Case& test :
+         {Case{0, 0, 0, 50, 400, 7, 1}, Case{30, 0, 0, 50, 3000, 140, 20}, Case{4, 8, 0, 50, 400, 32, 4},
+          Case{4, 0, 3, 50, 400, 12, 4}, Case{4, 0, 0, 1, 400, 800, 4}}) {
+        const ListStage stage(true, {0, 0, test.viewWidth, 300});
+        stage.cell->GetComponent<Engine::UiRect>()->SetSizeDelta({100, test.cellHeight});
+        const auto grid = stage.AddList<ScrollViewReused>();
+        grid->layout = Layout::Vertical;
+        grid->maxPerLine = test.maxPerLine;
+        grid->minLineCount = test.minLineCount;
+        grid->maxLineCount = test.maxLineCount;
+        grid->renderSpeed = 1000;
+        const auto records = Make<DataProvider>();
+        for (int i = 0; i < 1000; ++i) records->Add(Record(i));
+        grid->SetItemPrefab(stage.cell);
+        grid->SetDataProvider(records);
+        Frames::Step(3);
+        EXPECT_EQ(stage.content->GetSceneObject().GetChildCount(), test.window) << test.maxPerLine;
+        EXPECT_THAT(grid->GetLocalPositionByIndex(test.perLine), Testing::Near(Vector3(0, -test.cellHeight, 0)));
+    }
+}
+
+TEST_F(Grid, KeepsEveryRecordThroughAnInsertionBeforeTheEnd) {
+    Fill(100);
+    const auto inserted = Record(1000);
+    provider->Insert(1, inserted);
+    Frames::Step(3);
+    EXPECT_EQ(list->GetItemByDataIndex(1)->itemData, inserted);
+    EXPECT_EQ(LiveIndexes(), Range(0, 28));
+    ExpectShowsTheProvider();
+    EXPECT_THAT(content->GetSizeDelta(), Testing::Near(Vector2(0, 26 * 50)));
+}
+
+TEST_F(Grid, PoolsTheCellOfARemovedRecordOrDestroysItWhenEveryRecordHadOne) {
+    Fill(100);
+    reclaims.clear();
+    provider->RemoveAt(0);
+    Frames::Step(3);
+    EXPECT_EQ(ContentChildren(), 28);
+    EXPECT_THAT(reclaims, testing::IsEmpty());
+    ExpectShowsTheProvider();
+
+    for (int i = provider->Count() - 1; i >= 5; --i) provider->RemoveAt(i);
+    Frames::Step(3);
+    const Ref<SceneObject> third = Share(&list->GetItemByDataIndex(2)->GetSceneObject());
+    provider->RemoveAt(2);
+    Frames::Step(3);
+    EXPECT_FALSE(Alive(third));
+    EXPECT_EQ(LiveIndexes(), Range(0, 4));
+    ExpectShowsTheProvider();
+}
+
+TEST_F(Grid, CopiesASecondProviderIntoItsFirst) {
+    std::string heard;
+    list->AddListener(ScrollViewReused::Events::OnInitData, [&](const Ref<IEvent>&) { heard += "init "; });
+    for (int i = 0; i < 10; ++i) provider->Add(Record(i));
+    provider->AddListener(DataProvider::Events::OnItemAdd, [&](const Ref<IEvent>&) { heard += "script "; });
+    Fill(0);
+    const auto second = Make<DataProvider>();
+    for (int i = 0; i < 40; ++i) second->Add(Record(100 + i));
+    list->SetDataProvider(second);
+    Frames::Step(20);
+    EXPECT_EQ(heard, "init init ");
+    EXPECT_EQ(list->GetDataProvider(), provider);
+    EXPECT_EQ(provider->Count(), 40);
+    EXPECT_EQ(provider->Get(39), second->Get(39));
+    EXPECT_EQ(LiveIndexes(), Range(0, 28));
+    ExpectShowsTheProvider();
+}
+
+TEST_F(Grid, ForgetsItsProviderOnceDestroyed) {
+    const Testing::LogCapture log;
+    Fill(3);
+    list->Destroy();
+    Frames::Step();
+    provider->Add(Record(9));
+    provider->RemoveAt(0);
+    Frames::Step(3);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(list->GetItem(0), nullptr);
+}
+
+TEST_F(Grid, TakesOddSettingsWithoutFault) {
+    list->renderSpeed = 0;
+    for (int i = 0; i < 10; ++i) provider->Add(Record(i));
+    list->SetItemPrefab(cell);
+    list->SetDataProvider(provider);
+    Frames::Step(3);
+    EXPECT_EQ(LiveIndexes(), Range(0, 2));
+
+    // Ten records fit: there is nowhere to scroll to.
+    list->ScrollTo(9);
+    EXPECT_THAT(Engine::Tweens::GetAll(*view), testing::IsEmpty());
+
+    cell->GetComponent<Engine::UiRect>()->SetSizeDelta({0, 0});
+    list->Initialize();
+    content->SetAnchoredPosition({0, 40});
+    Frames::Step(20);
+    EXPECT_EQ(LiveIndexes(), Range(0, 1));
+    for (int i = 0; const auto item = list->GetItem(i); ++i)
+        EXPECT_TRUE(std::isfinite(item->GetTransform().GetLocalPosition().y));
+}
+
+TEST_F(Grid, PagesAndScrollsToARecordFromItsButtons) {
+    const auto AddButton = [this](float x) {
+        const auto button = Add<Engine::UiImage>({x, 400, 50, 50})->GetSceneObject().AddComponent<ButtonEx>();
+        return button;
+    };
+    list->backwardButton = AddButton(0);
+    list->forwardButton = AddButton(100);
+    Fill(100);
+    content->SetAnchoredPosition({0, 150});
+    Frames::Step();
+
+    Hands::Tap(list->forwardButton->GetSceneObject());
+    Frames::RunFor(1);
+    EXPECT_THAT(content->GetAnchoredPosition(), Testing::Near(Vector2(0, 200)));
+    Hands::Tap(list->backwardButton->GetSceneObject());
+    Frames::RunFor(1);
+    EXPECT_THAT(content->GetAnchoredPosition(), Testing::Near(Vector2(0, 150)));
+
+    list->ScrollTo(-5);
+    Frames::RunFor(1);
+    EXPECT_FALSE(list->backwardButton->IsInteractableSelf());
+    EXPECT_TRUE(list->forwardButton->IsInteractableSelf());
+    list->ScrollTo(500);
+    Frames::RunFor(1);
+    EXPECT_THAT(content->GetAnchoredPosition(), Testing::Near(Vector2(0, 950)));
+    EXPECT_FALSE(list->forwardButton->IsInteractableSelf());
+}
+
+TEST(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
+    const ListStage stage(false);
+    stage.cell->AddComponent<Engine::CanvasGroup>();
+    const auto list = stage.AddList<ScrollViewReused>();
+    list->enableScale = true;
+    list->minScale = 0.5f;
+    list->minAlpha = 0.2f;
+    list->updateSiblingIndex = true;
+    list->childWidthSpace = -20;
+    const auto provider = Make<DataProvider>();
+    for (int i = 0; i < 20; ++i) provider->Add(ListStage::Record(i));
+    list->SetItemPrefab(stage.cell);
+    list->SetDataProvider(provider);
+    Frames::Step(20);
+
+    // Cells stand 80 apart; the middle of the view is at 200.
+    const auto scaleOf = [&](int index) { return list->GetItemByDataIndex(index)->GetTransform().GetLocalScale().x; };
+    EXPECT_NEAR(scaleOf(0), 0.5f, 1e-4);
+    EXPECT_NEAR(scaleOf(1), 0.7f, 1e-4);
+    EXPECT_NEAR(scaleOf(2), 0.9f, 1e-4);
+    const auto group = list->GetItemByDataIndex(1)->GetComponent<Engine::CanvasGroup>();
+    EXPECT_NEAR(group->GetAlpha(), 0.2f + 0.4f * 0.8f, 1e-4);
+
+    // Now the fifth cell is nearest the middle, and drawn after every other.
+    stage.content->SetAnchoredPosition({-100, 0});
+    Frames::Step(2);
+    const int fifth = list->GetItemByDataIndex(4)->GetSceneObject().GetSiblingIndex();
+    for (int i = 0; const auto item = list->GetItem(i); ++i)
+        if (item->GetIndex() != 4) {
+            EXPECT_LT(item->GetSceneObject().GetSiblingIndex(), fifth) << item->GetIndex();
+        }
+
+    list->scalePivot = 0.2f;
+    Frames::Step();
+    EXPECT_NEAR(list->GetItemByDataIndex(2)->scaleRatio, 0.9375f, 1e-4);
+}
+
+}  // namespace
+}  // namespace Tovarin::Qor::UI
