@@ -122,7 +122,9 @@ TEST_F(LinkText, PutsEachPictureOnItsGapAndKeepsItsPoolOfImages) {
 
 TEST_F(LinkText, TakesPicturesFromTheHookOrTheLoaderOrTheBuiltInResources) {
     const Testing::BuiltInContent content{Testing::Content{{"Ball.png", Png({255, 0, 0, 255})}}};
+    const auto placed = Add<UiImage>({0, 0, 10, 10}, text);
     Show("<quad name=Ball size=20 />");
+    ASSERT_EQ(text->GetImagePool().front(), placed) << "an image of the template comes first";
     ASSERT_TRUE(text->GetImagePool().front()->GetSprite());
     EXPECT_EQ(text->GetImagePool().front()->GetSprite()->GetName(), "Ball");
 
@@ -187,6 +189,16 @@ TEST_F(LinkText, ALinkThatWrapsHasABoxAndAnUnderlineOnEachLine) {
         Hands::Tap(OnScreen(box.Center()));
         EXPECT_EQ(std::exchange(heard, {}), "own:wrap ") << line;
     }
+}
+
+TEST_F(LinkText, ALinkOrPictureThatIsCutOffGetsNoBoxAndNoPlace) {
+    text->GetUiRect().SetSize({400, 30});
+    Show("first line\n<a href=cut u>second</a> <quad name=Ball size=20 />");
+    ASSERT_EQ(Vertices().size(), 4 * std::string("first line\n").size());
+    EXPECT_THAT(text->GetHrefInfos().at(0).boxes, testing::IsEmpty());
+    EXPECT_EQ(text->GetImagePool().at(0)->GetUiRect().GetAnchoredPosition(), Vector2());
+    Hands::Tap(OnScreen({10, -40}));
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(LinkText, UnderlinesAreThinnerFromSize30AndColouredAsWritten) {

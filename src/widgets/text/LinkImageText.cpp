@@ -1,6 +1,8 @@
 #include "widgets/text/LinkImageText.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <map>
 
 #include "engine/assets/BuiltInResources.h"
@@ -135,7 +137,8 @@ void LinkImageText::PrepareImage(std::u16string_view written, std::u16string_vie
     }
 
     const std::string name = ToUtf8(written);
-    const Ref<UiImage>& image = _imagePool[_imagesVertexIndex.size() - 1];
+    // A copy, since a loader may rebuild the text.
+    const Ref<UiImage> image = _imagePool[_imagesVertexIndex.size() - 1];
     if (!image->GetSprite() || image->GetSprite()->GetName() != name) {
         if (const ImageLoader load = asyncActionLoadImage()) {
             load(image, name);
