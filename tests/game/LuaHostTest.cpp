@@ -1,11 +1,17 @@
 #include "bindings/LuaBinder.h"
+#include "engine/system/Application.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "framework/data/Data.h"
 #include "game/lua/LuaManager.h"
+#include "game/startup/StartUpCommand.h"
 #include "services/constants/LuaConst.h"
+#include "services/constants/NotiConst.h"
 #include "support/LogCapture.h"
 #include "support/Published.h"
+#include "support/UiStage.h"
+#include "widgets/text/LinkImageText.h"
 
 namespace Tovarin::Qor {
 namespace {
@@ -124,6 +130,32 @@ TEST_F(LuaHost, OpensQueuedPanelsInTurnAndGoesBackToTheOneBelow) {
     Frames::RunFor(1);
     EXPECT_THAT(Ask("story"), StartsWith("Squad.OnDestroy"));
     EXPECT_EQ(Ask("Halvane.UIManager.Instance:PeekMonopoly()"), "LuaMediator@Built-In/Home");
+}
+
+TEST_F(LuaHost, TheStartUpInstallsALinkHandlerThatRunsLuaLinksAndOpensWebLinks) {
+    using UI::LinkImageText;
+    const Testing::UiStage stage;
+    Run();
+    EXPECT_FALSE(LinkImageText::globalOnHrefClick());
+    EXPECT_FALSE(LinkImageText::asyncActionLoadImage());
+    Facade::Instance()->RegisterCommand(NotiConst::StartUp, TypeOf<StartUpCommand>());
+    Facade::Instance()->SendNotification(NotiConst::StartUp, StartUpCommand::NotiBody::InitManagers);
+    ASSERT_TRUE(LinkImageText::globalOnHrefClick() && LinkImageText::asyncActionLoadImage());
+
+    std::vector<std::string> opened;
+    Engine::Application::Browser() = [&](const std::string& url) { opened.push_back(url); };
+    const LogCapture log;
+    for (const char* href : {"LUA:clicked = 'Yes'", "HTTPS://example.org/A", "http:x", "ftp://example.org", "wasRun"})
+        LinkImageText::globalOnHrefClick()->Raise(href);
+    EXPECT_EQ(Ask("clicked"), "Yes");
+    EXPECT_EQ(Ask("tostring(wasRun)"), "nil");
+    EXPECT_THAT(opened, ElementsAre("HTTPS://example.org/A"));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("http:x")));
+    Engine::Application::Browser() = nullptr;
+
+    const auto image = stage.Add<Engine::UiImage>({0, 0, 10, 10});
+    LinkImageText::asyncActionLoadImage()(image, "Built-In/Missing");
+    EXPECT_FALSE(image->GetSceneObject().IsActiveSelf()) << "hidden while the sprite loads";
 }
 
 }  // namespace

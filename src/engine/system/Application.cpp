@@ -23,6 +23,7 @@ struct ApplicationState {
     fs::path packageFolder;
     fs::path persistentFolder;
     Delegate<void(bool)> pauseListeners;
+    Delegate<void(const std::string&)> browser;
     Action quitListeners;
     bool isPaused = false;
     std::atomic<bool> isQuitting = false;
@@ -84,7 +85,12 @@ void Application::OpenUrl(const std::string& url) {
     const std::string lower = ToLower(url);
     if (!lower.starts_with("http://") && !lower.starts_with("https://"))
         throw Error("only http and https addresses are opened, not \"{}\"", url);
+    if (const auto browser = Browser()) return browser(url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("the browser did not open: {}", SDL_GetError()));
+}
+
+Delegate<void(const std::string&)>& Application::Browser() {
+    return State().browser;
 }
 
 void Application::SetPaused(bool isPaused) {

@@ -32,6 +32,9 @@ public:
     /// Shows an http or https address in the browser; throws on any other.
     static void OpenUrl(const std::string& url);
 
+    /// What `OpenUrl` hands an address to; while it is empty, the desktop's browser. A host without one sets its own.
+    static Delegate<void(const std::string& url)>& Browser();
+
     /// The host's notice that the game has gone to the background or come back. Listeners hear each change.
     static void SetPaused(bool isPaused);
     static bool IsPaused();

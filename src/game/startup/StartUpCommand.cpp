@@ -37,6 +37,7 @@
 #include "services/native/NativeManager.h"
 #include "services/sound/SoundManager.h"
 #include "ui/UIManager.h"
+#include "widgets/text/LinkImageText.h"
 
 namespace Tovarin::Qor {
 namespace {
@@ -57,6 +58,27 @@ void SendStage(const char* stage) {
 /// The game cannot go on. The client's own log is off by now, so this goes past it.
 void ReportStall(std::string_view cause) {
     Engine::Log::Error(fmt::format("the start-up cannot go on: {}", cause));
+}
+
+/// "lua:" links run their code, and web links open in the browser.
+void OnHrefClick(const std::string& href) {
+    const std::string lower = ToLower(href);
+    Guarded([&] {
+        if (lower.starts_with("lua:")) {
+            LuaManager::Instance()->RunCode(href.substr(4));
+        } else if (lower.starts_with("http:") || lower.starts_with("https:")) {
+            Engine::Application::OpenUrl(href);
+        }
+    });
+}
+
+void InstallLinkTextHooks() {
+    using UI::LinkImageText;
+    LinkImageText::asyncActionLoadImage() = [](const Ref<Engine::UiImage>& image, const std::string& name) {
+        UIManager::Instance()->ShowSprite(image, name, true);
+    };
+    LinkImageText::globalOnHrefClick() = Make<LinkImageText::HrefClickEvent>();
+    LinkImageText::globalOnHrefClick()->AddListener(OnHrefClick);
 }
 
 void CloseAllButStartUpPanel() {
@@ -262,6 +284,7 @@ void StartUpCommand::InitializeManagers() {
     LuaManager::Instance();
     SocketMessageManager::Instance();
     NativeManager::Instance();
+    InstallLinkTextHooks();
     App::managersInited = true;
 }
 

@@ -72,6 +72,21 @@ TEST(RightToLeft, JoinsLettersAndOrdersEachLineForTheEye) {
     for (const auto& [logical, visual] : cases) EXPECT_EQ(ShapeRightToLeft(logical), visual);
 }
 
+TEST(RightToLeft, KeepsTagsWholeAroundWhatTheyEnclose) {
+    const auto shaped = [](const char* run) { return ShapeRightToLeft(run); };
+    const std::string waw = "\u0648", heh = "\u0647";
+    const std::pair<std::string, std::string> cases[] = {
+        {waw + " <b>" + heh + "</b>", "<b>" + shaped("\u0647") + "</b>" + shaped("\u0648 ")},
+        {waw + "<quad name=a size=9 />FC", "FC<quad name=a size=9 />" + shaped("\u0648")},
+        {"<color=red>" + waw + " <b>" + heh + "</b></color>",
+         "<color=red><b>" + shaped("\u0647") + "</b>" + shaped("\u0648 ") + "</color>"},
+        {waw + "<b>" + heh, shaped("\u0647") + "<b>" + shaped("\u0648")},
+        {waw + "</b>1<2", shaped("1<2") + "</b>" + shaped("\u0648")},
+        {waw + "<i>x</i>\nplain <i>y</i>", "<i>x</i>" + shaped("\u0648") + "\nplain <i>y</i>"},
+    };
+    for (const auto& [logical, visual] : cases) EXPECT_EQ(ShapeRightToLeftAroundTags(logical), visual) << logical;
+}
+
 TEST(LineBreaks, FallAfterSpacesAndBetweenIdeographs) {
     EXPECT_THAT(FindLineBreaks(u"ab c足球。"), ElementsAre(false, false, false, true, true, true, false));
     EXPECT_THAT(FindLineBreaks(u""), ElementsAre());

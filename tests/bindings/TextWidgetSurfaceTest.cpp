@@ -1,0 +1,96 @@
+#include "engine/ui/events/RayCaster.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "support/BoundLuaTest.h"
+#include "support/Hands.h"
+#include "support/UiStage.h"
+#include "widgets/text/ImageLabel.h"
+#include "widgets/text/LanguageImage.h"
+#include "widgets/text/LinkImageText.h"
+
+namespace Bindings {
+namespace {
+
+using Tovarin::Qor::ImageLabel, Tovarin::Qor::UI::LanguageImage, Tovarin::Qor::UI::LinkImageText;
+
+struct TextWidgetSurface : Testing::BoundLuaTest {
+    TextWidgetSurface() {
+        Import({"Engine", "Engine.UI", "Engine.Pointer", "Tovarin.Qor", "Tovarin.Qor.UI", "Tweening.Motion"});
+        stage.root->AddComponent<Engine::RayCaster>();
+    }
+
+    ~TextWidgetSurface() override { LinkImageText::funLoadSprite() = nullptr; }
+
+    const Testing::UiStage stage;
+};
+
+TEST_F(TextWidgetSurface, ALinkTextHearsClicksLoadsPicturesAndTweens) {
+    const auto text = stage.Add<LinkImageText>({0, 0, 400, 100});
+    SetGlobal("text", text);
+    lua->Run(R"lua(
+        text.fontSize = 20
+        text.text = "Go <a href=lua:Score() u>there</a> <quad name=Ball size=20 />"
+        text.onHrefClick:AddListener(function(href) heard = (heard or "") .. href .. ";" end)
+        LinkImageText.funLoadSprite = function(name) asked = name end
+        text:SetVerticesDirty())lua");
+    Testing::Frames::Step();
+    const Engine::Rect box = text->GetHrefInfos().at(0).boxes.at(0);
+    const Engine::Vector2 onScreen = box.Center() - text->GetUiRect().GetRect().Min();
+    Testing::Hands::Tap(onScreen);
+    SetGlobal("point", onScreen);
+
+    ExpectResults({
+        {"heard, asked, LinkImageText.funLoadSprite ~= nil", "lua:Score();, Ball, true"},
+        {"local event = PointerEvent.New(); event.position = point; text:OnPointerClick(event); return heard",
+         "lua:Score();lua:Score();"},
+        {"text.onHrefClick = text.onHrefClick; return text.onHrefClick.listenerCount", "1"},
+        {"text:TweenFade(0, 1) ~= nil, text:KillTweens()", "true, 1"},
+        {"text == text, LinkImageText.New", "true, nil"},
+    });
+    ExpectErrors(
+        {{"text:OnPointerClick()", "takes '1' arguments"}, {"text.onHrefClick = 5", "HrefClickEvent expected"}});
+}
+
+TEST_F(TextWidgetSurface, AnImageLabelsSettingsAreReadAndWrittenAndMarkIt) {
+    const auto label = stage.Add({0, 0, 10, 10})->GetSceneObject().AddComponent<ImageLabel>();
+    SetGlobal("label", label);
+    Testing::Frames::Step();
+    lua->Run("label:SetDirty(false)");
+    EXPECT_FALSE(label->IsDirty());
+    ExpectResults({
+        {"label.value, label.templatePath, label.letterWidth, label.letterHeight, label.letterSpacing",
+         ", , 25, 40, 0"},
+        {"label.value, label.templatePath, label.letterSpacing = '12', 'Fonts/Gold', 3; "
+         "return label.value, label.templatePath, label.letterSpacing",
+         "12, Fonts/Gold, 3"},
+        {"label.easeOut = Easing.InQuad; return label.easeOut == Easing.InQuad, label.easeIn == Easing.OutBack",
+         "true, true"},
+        {"label.animationDuration, label.animationDistance, label.animationDelay = 1, 2, 0.5; "
+         "return label.animationDuration, label.animationDistance, label.animationDelay",
+         "1, 2, 0.5"},
+        {"ImageLabel.updateDelay = 0.5; return ImageLabel.updateDelay", "0.5"},
+        {"local align = label.textAlign; label.textAlign = align; return label.textAlign == align", "true"},
+        {"label.animationType = label.animationType; label.animationDirection = label.animationDirection", ""},
+    });
+    EXPECT_TRUE(label->IsDirty());
+    lua->Run("label:SetDirty(false); label:SetDirty()");
+    EXPECT_TRUE(label->IsDirty());
+    lua->Run("label:CreateLabel()");
+    EXPECT_EQ(label->GetSceneObject().GetChildCount(), 2);
+    ExpectErrors({{"label.textAlign = 1", "AlignTypes expected"}, {"label:SetDirty(1, 2)", "SetDirty"}});
+}
+
+TEST_F(TextWidgetSurface, ALanguageImageShowsAPathAndKeepsItsLanguageWord) {
+    const auto image = stage.Add<Engine::UiImage>({0, 0, 10, 10});
+    SetGlobal("picture", image->GetSceneObject().AddComponent<LanguageImage>());
+    SetGlobal("image", image);
+    ExpectResults({
+        {"picture.image == image, picture.imagePath, picture.language", "true, , "},
+        {"picture.language, picture.imagePath = 'fr', 'Common/Title'; return picture.language, picture.imagePath",
+         "fr, Common/Title"},
+        {"picture:SetImage('Built-In/Missing'); return picture.sceneObject.isActiveSelf", "false"},
+    });
+    ExpectErrors({{"picture.image = image", "image"}});
+}
+
+}  // namespace
+}  // namespace Bindings
