@@ -5,8 +5,9 @@
 #include "framework/singletons/Manager.h"
 
 namespace Engine {
+class Regex;
 class UiText;
-}
+}  // namespace Engine
 
 namespace Halvane {
 
@@ -35,6 +36,9 @@ public:
     /// Reshapes the text for right-to-left display when the language is aligned to the right.
     std::string DealArabic(std::string_view text) const;
 
+    /// The same, keeping each match of `kept` as it is written.
+    std::string DealArabic(std::string_view text, const Engine::Regex& kept) const;
+
     void SetTextComponentAlignment(const Ref<Engine::UiText>& textComponent) const;
 
     /// Sets the text of the object's label, but not its alignment.
@@ -55,6 +59,7 @@ public:
 
 private:
     void SetTextAlignment();
+    bool IsRightAligned() const;
 
     std::string _languagePath;
     std::string _language;

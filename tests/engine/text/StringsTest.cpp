@@ -72,6 +72,19 @@ TEST(RightToLeft, JoinsLettersAndOrdersEachLineForTheEye) {
     for (const auto& [logical, visual] : cases) EXPECT_EQ(ShapeRightToLeft(logical), visual);
 }
 
+TEST(RightToLeft, KeepsMarkupAsWrittenAndMovesItAsOnePicture) {
+    const Regex markup("<[^>]+>");
+    const std::pair<std::string, std::string> cases[] = {
+        {"\u0648<q a>\u0628<q b>\u0648", "\ufeed<q b>\ufe8f<q a>\ufeed"},
+        {"\u0644<q>\u0627", "\ufe8d<q>\ufedd"},
+        {"\u0648 ab<q>c", "ab<q>c \ufeed"},
+        {"\u0648\ufffc<q>", "<q>\ufffc\ufeed"},
+        {"\u0648<q\na>\nx<q b>", "<q\na>\ufeed\nx<q b>"},
+        {"é<q ب>", "é<q ب>"},
+    };
+    for (const auto& [logical, visual] : cases) EXPECT_EQ(ShapeRightToLeft(logical, markup), visual) << logical;
+}
+
 TEST(LineBreaks, FallAfterSpacesAndBetweenIdeographs) {
     EXPECT_THAT(FindLineBreaks(u"ab c足球。"), ElementsAre(false, false, false, true, true, true, false));
     EXPECT_THAT(FindLineBreaks(u""), ElementsAre());
