@@ -81,6 +81,12 @@ TEST_F(SpriteTexts, PutAPictureOverTheGapOfEachTagAndBlankTheTag) {
     }
     for (const Engine::FlatVertex& vertex : TextMesh().vertices) EXPECT_EQ(vertex.uv, Vector2());
     EXPECT_EQ(graphic->GetRenderer().texture, sheet->texSource);
+
+    // When the graphic itself is rebuilt, it goes on showing the picture rather than a rectangle of the sheet.
+    Engine::Time::SetScale(0);
+    graphic->SetColor(Engine::Color(1, 0, 0));
+    Frames::Step();
+    EXPECT_EQ(Picture(0), GapOf(0));
 }
 
 TEST_F(SpriteTexts, DrawTwoTrianglesForEachTagOnEveryLine) {
@@ -153,6 +159,12 @@ TEST_F(SpriteTexts, AreLaidOutAgainEveryHalfSecondOfGameTimeButNotForTheirGraphi
     Frames::Step();
     EXPECT_EQ(rebuilds(), 2);
     EXPECT_EQ(SpriteMesh().vertices.size(), 4u);
+
+    // A text that was switched off stays off.
+    Engine::Time::SetScale(1);
+    text->SetEnabled(false);
+    Frames::RunFor(1);
+    EXPECT_FALSE(text->IsEnabled());
 }
 
 TEST_F(SpriteTexts, KeepTheirTagsWhenTheRestIsShapedRightToLeft) {
