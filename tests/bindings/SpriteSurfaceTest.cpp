@@ -43,7 +43,8 @@ TEST_F(SpriteSurface, ASheetFindsItsPicturesByPlaceAndByName) {
          "sheet.texSource; return other.Count, other.texSource == sheet.texSource",
          "2, true"},
     });
-    ExpectErrors({{"sheet.Count = 3", "SpriteAsset.Count cannot be assigned"}, {"sheet.indexMap = nil", "indexMap cannot be assigned"},
+    ExpectErrors({{"sheet.Count = 3", "SpriteAsset.Count cannot be assigned"},
+                  {"sheet.indexMap = nil", "indexMap cannot be assigned"},
                   {"sheet:GetSprite()", "takes '1' arguments"}});
 }
 
@@ -94,8 +95,7 @@ TEST_F(SpriteSurface, AnInputFieldTakesTagsAndAClipIsPlayedFromScripts) {
         {"clip:GotoAndStop(2); return clip.isPlaying, clip.currentFrame, "
          "clip.graphic.sprite == sheet:GetSprite(1)",
          "false, 2, true"},
-        {"clip:GotoAndPlay(1); clip:Play(2, 2); return clip.isPlaying, clip.startFrame, clip.endFrame",
-         "true, 2, 2"},
+        {"clip:GotoAndPlay(1); clip:Play(2, 2); return clip.isPlaying, clip.startFrame, clip.endFrame", "true, 2, 2"},
     });
     ExpectErrors({
         {"sprites:Insert('smile')", "takes '2' arguments"},

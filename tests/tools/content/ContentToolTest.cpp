@@ -112,12 +112,14 @@ TEST_F(ContentTool, NamesWhatIsBrokenAndPublishesNothing) {
 
 TEST_F(ContentTool, ChecksTheRectanglesOfASpriteSheet) {
     const std::string picture(AsText(Engine::Bitmap({64, 32}).ToPng()));
-    WriteTree(source, {{"UI/Common/Faces.png", picture},
-                       {"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 64, 32]}]})"}});
+    WriteTree(source,
+              {{"UI/Common/Faces.png", picture},
+               {"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 64, 32]}]})"}});
     EXPECT_THAT(Build(), ContainsRegex("Faces.sprites.json: .*listSpriteInfo\\[0\\]: its rect"));
     EXPECT_THAT(ReadTree(out), IsEmpty());
 
-    WriteTree(source, {{"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 32, 32]}]})"}});
+    WriteTree(source,
+              {{"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 32, 32]}]})"}});
     EXPECT_EQ(Build(), "");
 }
 
