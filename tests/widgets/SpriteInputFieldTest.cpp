@@ -121,6 +121,14 @@ TEST_F(SpriteInputs, RestoreTheCleanedTextWhenTheyRefuseInput) {
     EXPECT_EQ(field->GetText(), "x＜");
 }
 
+TEST_F(SpriteInputs, RefuseATextThatWouldTakeTooLongToClean) {
+    Hands::Type("ok<");
+    std::string flood = "<b>";
+    for (int i = 0; i < 3000; ++i) flood += "<quad name=x ";
+    field->SetText(flood);
+    EXPECT_EQ(field->GetText(), "ok＜");
+}
+
 TEST_F(SpriteInputs, SubmitOnEnterAtMostOnceInTheInterval) {
     for (const auto& [key, gap, count] : {std::tuple{KeyCode::Enter, 0.3, 1}, {KeyCode::KeypadEnter, 0.6, 2}}) {
         Frames::RunFor(1);

@@ -139,6 +139,15 @@ TEST_F(SpriteTexts, ShowNoPictureWithoutTagsOrWithoutASheet) {
     }
 }
 
+TEST_F(SpriteTexts, ShowATextThatWouldTakeTooLongToSearchAsItIsWritten) {
+    std::string flood = "<quad name=smile size=30 />";
+    for (int i = 0; i < 3000; ++i) flood += "<quad name=x ";
+    ASSERT_THROW(SpriteText::FindTags(flood), Error);
+    Show(flood);
+    EXPECT_TRUE(SpriteMesh().vertices.empty());
+    EXPECT_FALSE(TextMesh().vertices.empty());
+}
+
 TEST_F(SpriteTexts, GiveNoPictureToTagsOnLinesThatAreCutOff) {
     text->GetUiRect().SetLength(1, 40);
     Show("<quad name=smile size=30 />\n<quad name=wink size=30 /><quad name=cry size=30 />");

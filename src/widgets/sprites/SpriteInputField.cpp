@@ -116,7 +116,13 @@ void SpriteInputField::OnValueChanged(const std::string& text) {
         if (count > static_cast<std::size_t>(characterLimit)) return _inputField->SetText(_lastValue);
     }
 
-    const std::string cleaned = Clean(text);
+    // Text that cannot be cleaned in time is refused like text beyond the limit, so that its markup stays out.
+    std::string cleaned;
+    try {
+        cleaned = Clean(text);
+    } catch (const Error&) {
+        return _inputField->SetText(_lastValue);
+    }
     if (_inputField->GetText() != cleaned) _inputField->SetText(cleaned);
     _lastValue = cleaned;
 }

@@ -19,7 +19,7 @@ public:
     static const Engine::Regex TagRegex;
 
     /// What the field keeps of a text: its complete sprite tags, and the rest with full-width angle brackets, without
-    /// the remains of broken tags.
+    /// the remains of broken tags. Throws for a text whose tags cannot be found in time.
     static std::string Clean(std::string_view text);
 
     /// Puts "<quad name=NAME size=SIZE />" where the caret was when the field last had the focus.

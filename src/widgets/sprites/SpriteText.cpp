@@ -73,8 +73,17 @@ void SpriteText::Refresh() {
 
 void SpriteText::SetVerticesDirty() {
     UiText::SetVerticesDirty();
-    _tempText = LanguageManager::Instance()->DealArabic(GetText(), SpriteTagRegex);
-    _listTagInfor = FindTags(_tempText);
+    const LanguageManager& language = *LanguageManager::Instance();
+    if (_readText == GetText() && _readAlignment == language.GetTextAlignment() && !_tempText.empty()) return;
+    _readText = GetText();
+    _readAlignment = language.GetTextAlignment();
+    try {
+        _tempText = language.DealArabic(_readText, SpriteTagRegex);
+        _listTagInfor = FindTags(_tempText);
+    } catch (const Error&) {
+        _tempText = _readText;
+        _listTagInfor.clear();
+    }
 }
 
 void SpriteText::ListFields(FieldList& fields) {

@@ -69,7 +69,8 @@ public:
     /// Lays the text out again, also where nothing seems to have changed.
     void Refresh();
 
-    /// Also reads the tags again.
+    /// Also reads the tags again. Tags that cannot be found in time, as in a text that is made to stall the game, show
+    /// as they are written.
     void SetVerticesDirty() override;
 
     /// What the pictures' renderer was last given.
@@ -101,6 +102,10 @@ private:
     std::vector<SpriteTagInfor> _listTagInfor;
     std::vector<InlineSpriteInfor> _listSprite;
     std::string _tempText;
+
+    /// What `_tempText` and the tags were made from, so that a refresh need not search again.
+    std::string _readText;
+    Engine::TextAnchor _readAlignment{};
 };
 
 }  // namespace Tovarin::Qor::UI
