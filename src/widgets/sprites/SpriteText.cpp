@@ -1,7 +1,7 @@
 #include "widgets/sprites/SpriteText.h"
 
 #include "engine/core/FieldList.h"
-#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/text/Font.h"
