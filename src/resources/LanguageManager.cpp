@@ -60,11 +60,17 @@ std::string LanguageManager::Format(std::string_view format, const Arguments& ar
     }
 }
 
-std::string LanguageManager::DealArabic(std::string_view text) const {
+bool LanguageManager::IsRightAligned() const {
     using enum TextAnchor;
-    const bool isRightAligned =
-        _textAlignment == UpperRight || _textAlignment == MiddleRight || _textAlignment == LowerRight;
-    return isRightAligned ? Engine::ShapeRightToLeft(text) : std::string(text);
+    return _textAlignment == UpperRight || _textAlignment == MiddleRight || _textAlignment == LowerRight;
+}
+
+std::string LanguageManager::DealArabic(std::string_view text) const {
+    return IsRightAligned() ? Engine::ShapeRightToLeft(text) : std::string(text);
+}
+
+std::string LanguageManager::DealArabicAroundTags(std::string_view text) const {
+    return IsRightAligned() ? Engine::ShapeRightToLeftAroundTags(text) : std::string(text);
 }
 
 void LanguageManager::SetTextComponentAlignment(const Ref<Engine::UiText>& textComponent) const {

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class UiText;
-}
+}  // namespace Engine
 
 namespace Halvane {
 
@@ -35,6 +35,9 @@ public:
     /// Reshapes the text for right-to-left display when the language is aligned to the right.
     std::string DealArabic(std::string_view text) const;
 
+    /// The same for rich text, whose tags stay whole and enclose what they did.
+    std::string DealArabicAroundTags(std::string_view text) const;
+
     void SetTextComponentAlignment(const Ref<Engine::UiText>& textComponent) const;
 
     /// Sets the text of the object's label, but not its alignment.
@@ -55,6 +58,7 @@ public:
 
 private:
     void SetTextAlignment();
+    bool IsRightAligned() const;
 
     std::string _languagePath;
     std::string _language;

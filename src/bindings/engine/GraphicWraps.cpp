@@ -15,8 +15,9 @@ void AddSetting(ClassTable<UiText>& table, const char* name) {
         [](UiText& self, const T& value) { self.Set(Setting, value); });
 }
 
+// A text that shapes itself would be shaped twice.
 void SetReshapedText(UiText& self, std::string_view text) {
-    self.SetText(LanguageManager::Instance()->DealArabic(text));
+    self.SetText(self.ShapesRightToLeft() ? std::string(text) : LanguageManager::Instance()->DealArabic(text));
 }
 
 }  // namespace

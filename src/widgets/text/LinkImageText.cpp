@@ -67,14 +67,6 @@ float ReadImageSize(std::u16string_view written, int fontSize) {
     return std::min(isShare ? number * static_cast<float>(fontSize) / 100 : number, LargestImageSize);
 }
 
-/// As `LanguageManager::DealArabic`, but the tags stay whole and enclose what they did.
-std::string DealArabicAroundTags(std::string_view text) {
-    using enum Engine::TextAnchor;
-    const Engine::TextAnchor alignment = LanguageManager::Instance()->GetTextAlignment();
-    const bool isRightAligned = alignment == UpperRight || alignment == MiddleRight || alignment == LowerRight;
-    return isRightAligned ? Engine::ShapeRightToLeftAroundTags(text) : std::string(text);
-}
-
 /// A hexadecimal pair; anything else, but for white space around it, is 0.
 float ReadChannel(std::string_view pair) {
     const std::string_view digits = Engine::Trim(pair);
@@ -114,7 +106,7 @@ void LinkImageText::SetVerticesDirty() {
 }
 
 void LinkImageText::UpdateQuadImage() {
-    _outputText = GetOutputText(DealArabicAroundTags(GetText()));
+    _outputText = GetOutputText(LanguageManager::Instance()->DealArabicAroundTags(GetText()));
     _imagesVertexIndex.clear();
     const std::u16string output = ToUtf16(_outputText, IllFormed::Replace);
     for (const Regex::Match& match : ImageRegex().FindAll(output)) {

@@ -70,6 +70,9 @@ public:
     const std::vector<HrefInfo>& GetHrefInfos() const { return _hrefInfos; }
     const std::vector<Ref<Engine::UiImage>>& GetImagePool() const { return _imagePool; }
 
+    /// Tags and links keep their places when the rest is shaped.
+    bool ShapesRightToLeft() const override { return true; }
+
     bool Takes(Engine::EventKind kind) const override;
 
     /// Reports the first link whose box holds the point: to `globalOnHrefClick`, then to `onHrefClick`.

@@ -1,4 +1,5 @@
 #include "engine/assets/TextAsset.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Application.h"
 #include "resources/AssetBundlePacker.h"
@@ -107,6 +108,19 @@ TEST_F(ContentTool, NamesWhatIsBrokenAndPublishesNothing) {
         EXPECT_THAT(Build(), ContainsRegex(message));
         EXPECT_THAT(ReadTree(out), IsEmpty());
     }
+}
+
+TEST_F(ContentTool, ChecksTheRectanglesOfASpriteSheet) {
+    const std::string picture(AsText(Engine::Bitmap({64, 32}).ToPng()));
+    WriteTree(source,
+              {{"UI/Common/Faces.png", picture},
+               {"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 64, 32]}]})"}});
+    EXPECT_THAT(Build(), ContainsRegex("Faces.sprites.json: .*listSpriteInfo\\[0\\]: its rect"));
+    EXPECT_THAT(ReadTree(out), IsEmpty());
+
+    WriteTree(source,
+              {{"UI/Common/Faces.sprites.json", R"({"listSpriteInfo": [{"id": "a", "rect": [32, 0, 32, 32]}]})"}});
+    EXPECT_EQ(Build(), "");
 }
 
 TEST_F(ContentTool, TheClientUnpacksThePackageAndTakesTheUpdate) {

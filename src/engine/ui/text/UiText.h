@@ -33,6 +33,9 @@ public:
     /// Any text as this label would lay it out.
     TextLayout LayOut(std::string_view text) const;
 
+    /// Whether it prepares right-to-left text for display itself, and so wants its text as written.
+    virtual bool ShapesRightToLeft() const { return false; }
+
     LayoutSize Measure(int axis) override;
     Ref<Texture> GetMainTexture() const override;
     void ListFields(FieldList& fields) override;
