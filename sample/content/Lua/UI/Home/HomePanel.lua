@@ -11,6 +11,7 @@ local function ShowAdvice()
 end
 
 local function ShowClub(club)
+    HomePanel.coins = club.coins
     View.SetText(view, "Club/Name", club.name)
     View.SetText(view, "Club/Coins/Amount", Tovarin.Qor.GameUtils.ScientificNotation(club.coins))
     View.FillRows(view, "League/Table", club.table, function(row, standing, place)
@@ -29,7 +30,11 @@ function HomePanel.Start(mediator)
     View.Translate(view, "League/Title", "Home.League")
     View.Translate(view, "League/Played", "Home.Played")
     View.Translate(view, "League/Points", "Home.Points")
+    View.Translate(view, "Club/BtnSquad/Text", "Home.Squad")
+    View.Translate(view, "Club/BtnChat/Text", "Home.Chat")
     View.OnClick(view, "Club/BtnQuit", function() mediator:SendNotification("QuitGame") end)
+    View.OnClick(view, "Club/BtnSquad", SquadPanel.Open)
+    View.OnClick(view, "Club/BtnChat", ChatPanel.Open)
     ShowAdvice()
 
     -- A pooled view still shows the last player's club.
