@@ -87,6 +87,26 @@ TEST_F(MainRoad, LeadsFromAFirstStartToHomeBackToLoginAndInAgain) {
         for (const char* step : {"200 /login/", "200 /servers", "200 /lookup", "message 1001"}) server->Await(step);
 }
 
+TEST_F(MainRoad, GoesFromHomeToTheSquadAndTheChatAndBack) {
+    Program game = StartGame();
+    PlayToHome(game);
+    game.Send("tap BtnSquad");
+    EXPECT_EQ(game.Await("sample: squad "), "1000");
+    game.Send("tap BtnBonus");
+    EXPECT_EQ(game.Await("sample: bonus "), "250");
+    game.Send("tap BtnBack");
+    EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
+
+    game.Send("tap BtnChat");
+    EXPECT_THAT(game.Await("sample: chat Coach Ferro: "), StartsWith("Welcome to the dressing room."));
+    game.Send("tap Pictures/ball");
+    game.Send("tap BtnSend");
+    EXPECT_EQ(game.Await("sample: chat coach: "), "<quad name=ball size=28 />");
+    EXPECT_THAT(game.Await("sample: chat Coach Ferro: "), Not(IsEmpty()));
+    Quit(game);
+    for (const char* step : {"message 1002", "message 1005", "message 1004", "message 1003"}) server->Await(step);
+}
+
 TEST_F(MainRoad, ASecondStartUnpacksAndDownloadsNothing) {
     StartAndQuit();
     const auto unpacked = BundleTimes();

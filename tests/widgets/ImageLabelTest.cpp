@@ -185,6 +185,18 @@ TEST_F(ImageLabels, RollsTheChangedCharactersOutAndTheNewOnesInOneAfterAnother) 
     EXPECT_THAT(Names(), ElementsAre("2", "1"));
 }
 
+TEST_F(ImageLabels, RollsInItsFirstValueToo) {
+    label->SetAnimationType(ImageLabel::AnimationTypes::ScrollUp);
+    label->SetValue("12");
+    Frames::RunFor(2);
+    EXPECT_THAT(Names(), ElementsAre("2", "1"));
+    for (int slot : {0, 1}) {
+        EXPECT_TRUE(ImageOf(slot)->GetSceneObject().IsActiveInHierarchy()) << slot;
+        EXPECT_EQ(ImageOf(slot)->GetRenderer().tint.a, 1) << slot;
+        EXPECT_EQ(ImageOf(slot)->GetTransform().GetLocalPosition().y, 0) << slot;
+    }
+}
+
 TEST_F(ImageLabels, AValueWrittenDuringARollIsShownWhenItEnds) {
     label->SetValue("12");
     Settle();
