@@ -45,15 +45,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// Starts or stops the level's timer, which all these popups share.
+    /// Starts or stops the level's timer, which all these popups share: it updates the first one made.
     static void SetVolUpdateState(bool flag);
     void OnUpdate(double time, double lastTime);
 
     /// Without a text, the one it was given last, if any.
     void SetLabel(const std::optional<std::string>& text = std::nullopt);
 
-    /// Each stops the recording. Without one, or when nothing was heard, there is no callback; `GetClipString` then
-    /// calls back with a "length" of 0 when there is not even a recording.
+    /// Both stop the recording, and call back only when something was heard in it; but without any recording
+    /// `GetClipString` calls back with a "length" of 0 and no "content".
     void GetClipBytes(const ClipBytesCallback& callback);
     void GetClipString(const ClipStringCallback& callback);
 

@@ -213,6 +213,7 @@ TEST_F(VoicePopup, ShowsTheLevelAndTheLabelAndHushesTheMusicWhileOpen) {
     EXPECT_EQ(root->GetComponentInChildren<Engine::UiText>()->GetText(), "Speak now");
     EXPECT_FALSE(sound.IsPlaying());
 
+    micphone.maxRecordTime = 60;
     Send(MicphoneNoti::StartRecord);
     ASSERT_TRUE(Frames::Await([&] { return micphone.GetLength() > 0.1f; }));
     Frames::RunFor(0.4);
@@ -243,8 +244,10 @@ TEST_F(VoicePopup, WithoutAMicrophoneItSaysSoAndRecordsNothing) {
 }
 
 TEST_F(VoicePopup, IsDrawnInTheMiddleInEnglishAndArabic) {
+    setenv("SDL_DISKAUDIODELAY", "40", 1);
     const Testing::OffscreenDisplay display({1280, 720});
     Micphone& micphone = Open(std::vector<float>(Rate * 60, 0.4f));
+    micphone.maxRecordTime = 60;
     Send(MicphoneNoti::StartRecord);
     ASSERT_TRUE(Frames::Await([&] { return micphone.GetLength() > 0.1f; }));
 
