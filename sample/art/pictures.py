@@ -164,6 +164,14 @@ def shirt(draw, width, height):
     draw.polygon([(width * x, height * y) for x, y in body], fill=WHITE)
 
 
+def microphone(draw, width, height):
+    stroke = width // 12
+    draw.rounded_rectangle((width * 0.36, height * 0.08, width * 0.64, height * 0.58), width * 0.14, fill=WHITE)
+    draw.arc((width * 0.24, height * 0.24, width * 0.76, height * 0.72), 0, 180, fill=WHITE, width=stroke)
+    draw.line([(width * 0.5, height * 0.72), (width * 0.5, height * 0.86)], fill=WHITE, width=stroke)
+    draw.line([(width * 0.34, height * 0.88), (width * 0.66, height * 0.88)], fill=WHITE, width=stroke)
+
+
 def emoticons():
     """One sheet of chat pictures, a square each, in the order of UI/Chat/Emoticons.asset.json."""
     cell = 64 * SUPERSAMPLING
@@ -212,6 +220,7 @@ save(smooth((64, 64), coin), "UI/Art/Coin", density=2)
 save(smooth((48, 48), cross), "UI/Art/Cross", density=2)
 save(smooth((40, 40), badge), "UI/Art/Badge", density=2)
 save(smooth((96, 96), shirt), "UI/Art/Shirt", density=2)
+save(smooth((96, 96), microphone), "UI/Art/Microphone", density=2)
 for figure in "0123456789":
     save(digit(figure), f"UI/Digits/ImageLabelDigits{figure}", density=2)
 save(emoticons(), "UI/Chat/Emoticons", density=2)

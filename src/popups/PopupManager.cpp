@@ -3,6 +3,7 @@
 #include "framework/pools/ObjectPool.h"
 #include "popups/AlertMediator.h"
 #include "popups/ConfirmMediator.h"
+#include "popups/MicphoneMediator.h"
 #include "popups/ProgressMediators.h"
 #include "popups/TipsLabel.h"
 #include "popups/ToastMediator.h"
@@ -157,6 +158,14 @@ void PopupManager::ShowTips(Text message, Text icon, float width, float duration
     label->width = width;
     label->icon = icon;
     label->Create([label] { ObjectPool<TipsLabel>::Instance()->Store(label); });
+}
+
+void PopupManager::ShowMicphone(const Action& callback) {
+    Open<MicphoneMediator>({}, callback);
+}
+
+void PopupManager::CloseMicphone() {
+    Close<MicphoneMediator>();
 }
 
 }  // namespace Tovarin::Qor

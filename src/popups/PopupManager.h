@@ -58,6 +58,10 @@ public:
     void CloseToast();
     void ShowTips(Text message, Text icon = {}, float width = DefaultTipsWidth, float duration = DefaultTipsDuration);
 
+    /// The popup has no data: `callback` runs when it is there, and the scripts drive it by notifications.
+    void ShowMicphone(const Action& callback = {});
+    void CloseMicphone();
+
 private:
     Ref<ProgressSlot> _progress;
     Ref<ProgressSlot> _loading;

@@ -30,14 +30,10 @@ inline std::string Framed(const std::string& body) {
 class TcpPeer {
 public:
     /// One that listens on a free loopback port.
-    TcpPeer() : TcpPeer(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* general = reinterpret_cast<sockaddr*>(&address);
-        if (bind(_handle, general, size) != 0 || listen(_handle, 128) != 0 || getsockname(_handle, general, &size) != 0)
-            throw std::runtime_error("cannot listen");
-        _port = ntohs(address.sin_port);
-    }
+    TcpPeer() : TcpPeer(0u) {}
+
+    /// One that listens on that loopback port, which may have been in use a moment ago.
+    static TcpPeer ListeningOn(std::uint16_t port) { return TcpPeer(static_cast<unsigned>(port)); }
 
     TcpPeer(TcpPeer&& other) noexcept : _handle(std::exchange(other._handle, -1)), _port(other._port) {}
     ~TcpPeer() { Close(); }
@@ -47,6 +43,12 @@ public:
     TcpPeer Accept() const {
         AwaitInput();
         return TcpPeer(accept(_handle, nullptr, nullptr));
+    }
+
+    /// A connection waits to be accepted, or bytes or the end to be read.
+    bool HasInput() const {
+        pollfd wanted{.fd = _handle, .events = POLLIN};
+        return poll(&wanted, 1, 0) > 0;
     }
 
     /// Fewer bytes only when the client has closed.
@@ -72,14 +74,24 @@ public:
     }
 
 private:
+    explicit TcpPeer(unsigned port) : TcpPeer(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int on = 1;
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* general = reinterpret_cast<sockaddr*>(&address);
+        if (setsockopt(_handle, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 || bind(_handle, general, size) != 0 ||
+            listen(_handle, 128) != 0 || getsockname(_handle, general, &size) != 0)
+            throw std::runtime_error("cannot listen");
+        _port = ntohs(address.sin_port);
+    }
+
     explicit TcpPeer(int handle) : _handle(handle) {
         const int on = 1;
         if (setsockopt(_handle, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0) throw std::runtime_error("no socket");
     }
 
     void AwaitInput() const {
-        pollfd wanted{.fd = _handle, .events = POLLIN};
-        if (!Frames::Await([&] { return poll(&wanted, 1, 0) > 0; })) throw std::runtime_error("the client is silent");
+        if (!Frames::Await([this] { return HasInput(); })) throw std::runtime_error("the client is silent");
     }
 
     int _handle;

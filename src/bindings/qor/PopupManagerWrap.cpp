@@ -28,7 +28,9 @@ BRASCA_UNIT(Tovarin_Qor_PopupManagerWrap) {
         .Method("ShowToast", &PopupManager::ShowToast, Defaults(nullptr, PopupManager::DefaultToastDelay))
         .Method("CloseToast", &PopupManager::CloseToast)
         .Method("ShowTips", &PopupManager::ShowTips,
-                Defaults(nullptr, PopupManager::DefaultTipsWidth, PopupManager::DefaultTipsDuration));
+                Defaults(nullptr, PopupManager::DefaultTipsWidth, PopupManager::DefaultTipsDuration))
+        .Method("ShowMicphone", &PopupManager::ShowMicphone, Defaults(nullptr))
+        .Method("CloseMicphone", &PopupManager::CloseMicphone);
 }
 
 BRASCA_UNIT(Halvane_ManagerMono_Tovarin_Qor_PopupManagerWrap) {

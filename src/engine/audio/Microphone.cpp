@@ -21,6 +21,11 @@ struct Recording {
     int position = 0;
 };
 
+/// Outlives the recording, which forgets its position as it ends.
+struct RecordedLength {
+    int samples = 0;
+};
+
 SDL_AudioDeviceID OpenInput(int frequency) {
     SDL_AudioSpec format{};
     format.freq = frequency;
@@ -37,6 +42,7 @@ void TakeRecorded() {
     SDL_DequeueAudio(recording.device, values.data(), static_cast<Uint32>(values.size() * sizeof(float)));
     recording.clip->WriteSamples(values, recording.position);
     recording.position += static_cast<int>(values.size());
+    Lasting<RecordedLength>().samples = std::min(recording.position, recording.clip->GetSampleCount());
     const bool isUnplugged = SDL_GetAudioDeviceStatus(recording.device) == SDL_AUDIO_STOPPED;
     if (isUnplugged || recording.position >= recording.clip->GetSampleCount()) Microphone::Stop();
 }
@@ -50,6 +56,7 @@ int Microphone::GetDeviceCount() {
 Ref<AudioClip> Microphone::Start(int seconds, int frequency) {
     AudioClip::CheckShape(std::int64_t{seconds} * frequency, 1, frequency);
     Stop();
+    Lasting<RecordedLength>() = {};
     const auto clip = Make<AudioClip>("Microphone", seconds * frequency, 1, frequency);
     const SDL_AudioDeviceID device = OpenInput(frequency);
     if (device == 0) {
@@ -74,6 +81,10 @@ bool Microphone::IsRecording() {
 
 int Microphone::GetPosition() {
     return Lasting<Recording>().position;
+}
+
+int Microphone::GetRecordedLength() {
+    return Lasting<RecordedLength>().samples;
 }
 
 }  // namespace Engine

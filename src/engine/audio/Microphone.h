@@ -18,6 +18,9 @@ public:
 
     /// The samples recorded so far; 0 when not recording.
     static int GetPosition();
+
+    /// The samples that the latest recording took, also after it has ended, by itself or not.
+    static int GetRecordedLength();
 };
 
 }  // namespace Engine

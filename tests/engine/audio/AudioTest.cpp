@@ -243,12 +243,14 @@ TEST_F(DiskDevice, RecordsUntilTheClipIsFullOrItIsStopped) {
     spoken.resize(Rate);
     EXPECT_EQ(ValuesOf(*clip), spoken);
     EXPECT_EQ(Microphone::GetPosition(), 0);
+    EXPECT_EQ(Microphone::GetRecordedLength(), Rate);
 
     const auto longer = Microphone::Start(1000, Rate);
     ASSERT_TRUE(Frames::Await([] { return Microphone::GetPosition() > 0; }));
     const int position = Microphone::GetPosition();
     Microphone::Stop();
     Frames::Step();
+    EXPECT_EQ(Microphone::GetRecordedLength(), position);
     EXPECT_EQ(longer->GetWaveform()->values[0], spoken[0]);
     EXPECT_EQ(longer->GetWaveform()->values[position], 0);
 }

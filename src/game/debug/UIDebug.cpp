@@ -1,0 +1,7 @@
+#include "game/debug/UIDebug.h"
+
+namespace {
+
+const Engine::Registration<UIDebug> UIDebugRegistration;
+
+}  // namespace
