@@ -3,6 +3,9 @@
 #include "framework/pools/ObjectPool.h"
 #include "popups/AlertMediator.h"
 #include "popups/ConfirmMediator.h"
+#include "popups/MenuMediator.h"
+#include "popups/NoticeMediator.h"
+#include "popups/NumberSelectorMediator.h"
 #include "popups/MicphoneMediator.h"
 #include "popups/ProgressMediators.h"
 #include "popups/TipsLabel.h"
@@ -95,6 +98,25 @@ void PopupManager::CloseHelp() {
     ScriptHost::Get().ClosePanel(HelpPanel);
 }
 
+void PopupManager::ShowNumberSelector(const Delegate<void(int)>& onConfirmAction, int value, int minValue, int maxValue,
+                                      Text icon, Text title, Text costType, int costPrice,
+                                      const Action& callbackNotEnough) {
+    const auto data = Data::Of({{"onConfirmAction", onConfirmAction},
+                                {"value", value},
+                                {"minValue", minValue},
+                                {"maxValue", maxValue},
+                                {"icon", icon},
+                                {"title", title},
+                                {"costType", costType},
+                                {"costPrice", costPrice},
+                                {"callbackNotEnough", callbackNotEnough}});
+    Open<NumberSelectorMediator>({}, Sending(PopupNoti::SetNumberSelectorData, data));
+}
+
+void PopupManager::CloseNumberSelector() {
+    Close<NumberSelectorMediator>();
+}
+
 void PopupManager::ShowProgressPanel(Text panel, Text title, const Ref<IProgressUnit>& progressUnit, bool autoClose,
                                      float showDelay, Text id) {
     _progress->Show(*this, {panel, title, progressUnit, autoClose, id}, showDelay);
@@ -158,6 +180,24 @@ void PopupManager::ShowTips(Text message, Text icon, float width, float duration
     label->width = width;
     label->icon = icon;
     label->Create([label] { ObjectPool<TipsLabel>::Instance()->Store(label); });
+}
+
+void PopupManager::ShowNotice(Text message) {
+    NoticeMediator::Show(message);
+}
+
+void PopupManager::CloseNotice() {
+    NoticeMediator::CloseByUser();
+}
+
+void PopupManager::ShowMenu(const Ref<SceneObject>& target, const Ref<DataList>& menuItems, float width,
+                            Text direction) {
+    const Menu menu{target, menuItems, direction, width};
+    Open<MenuMediator>({}, Sending(PopupNoti::SetMenuData, Value::Box(menu)));
+}
+
+void PopupManager::CloseMenu() {
+    Close<MenuMediator>();
 }
 
 void PopupManager::ShowMicphone(const Action& callback) {

@@ -1,40 +1,12 @@
-#include <gmock/gmock.h>
-
-#include "engine/assets/BuiltInResources.h"
-#include "engine/system/Application.h"
-#include "engine/ui/text/UiText.h"
-#include "popups/PopupManager.h"
-#include "support/Hands.h"
-#include "support/TempFolder.h"
-#include "support/UiStage.h"
+#include "PopupStage.h"
 
 namespace Tovarin::Qor {
 namespace {
 
 using Testing::Frames, Testing::Hands;
 
-/// With the sample game's templates.
-struct Popups : testing::Test, Testing::UiStage {
-    Popups() : UiStage({1280, 720}) {
-        Engine::Application::SetPersistentFolder(folder.GetPath());
-        Engine::BuiltInResources::Open(BRASCA_SAMPLE);
-    }
-
-    /// Null when it is not on screen by then.
-    Ref<SceneObject> PartAfter(double seconds, std::string_view name) const {
-        Frames::RunFor(seconds);
-        for (const auto& rect : root->GetComponentsInChildren<Engine::UiRect>())
-            if (rect->GetName() == name) return Share(&rect->GetSceneObject());
-        return nullptr;
-    }
-
-    std::string MessageAfter(double seconds) const {
-        const Ref<SceneObject> message = PartAfter(seconds, "Message");
-        return message ? message->RequireComponent<Engine::UiText>()->GetText() : "nothing";
-    }
-
-    Testing::TempFolder folder;
-    PopupManager& popups = *PopupManager::Instance();
+struct Popups : Testing::PopupStage {
+    std::string MessageAfter(double seconds) const { return TextAfter(seconds, "Message"); }
 };
 
 TEST_F(Popups, AConfirmRunsOnlyTheActionsOfItsLatestShowing) {

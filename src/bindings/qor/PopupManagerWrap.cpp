@@ -16,6 +16,9 @@ BRASCA_UNIT(Tovarin_Qor_PopupManagerWrap) {
         .Method("ShowHelp", [](PopupManager& self, Text module) { self.ShowHelp(module); })
         .Method("ShowHelp", [](PopupManager& self, Text title, Text content) { self.ShowHelp(title, content); })
         .Method("CloseHelp", &PopupManager::CloseHelp)
+        .Method("ShowNumberSelector", &PopupManager::ShowNumberSelector,
+                Defaults(0, 0, PopupManager::DefaultSelectorMaximum, nullptr, nullptr, nullptr, 0, nullptr))
+        .Method("CloseNumberSelector", &PopupManager::CloseNumberSelector)
         .Method("ShowProgressPanel", &PopupManager::ShowProgressPanel, Defaults(nullptr, nullptr, true, 0, nullptr))
         .Method("CloseProgressPanel", &PopupManager::CloseProgressPanel, Defaults(nullptr))
         .Method("ShowProgress", &PopupManager::ShowProgress, Defaults(nullptr, nullptr, true, 0, nullptr))
@@ -27,8 +30,12 @@ BRASCA_UNIT(Tovarin_Qor_PopupManagerWrap) {
         .Method("CloseMask", &PopupManager::CloseMask)
         .Method("ShowToast", &PopupManager::ShowToast, Defaults(nullptr, PopupManager::DefaultToastDelay))
         .Method("CloseToast", &PopupManager::CloseToast)
+        .Method("ShowNotice", &PopupManager::ShowNotice)
+        .Method("CloseNotice", &PopupManager::CloseNotice)
         .Method("ShowTips", &PopupManager::ShowTips,
                 Defaults(nullptr, PopupManager::DefaultTipsWidth, PopupManager::DefaultTipsDuration))
+        .Method("ShowMenu", &PopupManager::ShowMenu, Defaults(PopupManager::DefaultMenuWidth, Direction::Auto))
+        .Method("CloseMenu", &PopupManager::CloseMenu)
         .Method("ShowMicphone", &PopupManager::ShowMicphone, Defaults(nullptr))
         .Method("CloseMicphone", &PopupManager::CloseMicphone);
 }

@@ -9,6 +9,7 @@
 #include "game/lua/LuaManager.h"
 #include "game/lua/LuaMediator.h"
 #include "popups/PopupManager.h"
+#include "popups/TooltipManager.h"
 #include "resources/ResourceManager.h"
 #include "ui/UIManager.h"
 
@@ -57,15 +58,17 @@ void PanelQueue::OpenPanelToggle(const std::string& panel, const std::string& to
     });
 }
 
-void PanelQueue::ClosePanel(std::string panel, bool destroy, bool /*closeTooltip*/, const Action& callback) {
+void PanelQueue::ClosePanel(std::string panel, bool destroy, bool closeTooltip, const Action& callback) {
     if (panel.empty()) panel = GetLastPanel().value_or("");
     if (panel.empty()) return;
+    if (closeTooltip) TooltipManager::Instance()->Close();
     UIManager::Instance()->Close(LuaMediator::Name, destroy, panel, callback);
     RemovePanelFromList(panel);
 }
 
 void PanelQueue::BackPanel(const Action& callback, bool closeAll) {
     if (std::exchange(_inBackPanel, true)) return;
+    TooltipManager::Instance()->Close();
     UIManager::Instance()->BackMonopoly(Action(this, [this] { _inBackPanel = false; }) += callback, closeAll);
 }
 
