@@ -93,7 +93,7 @@ TEST_F(MainRoad, GoesFromHomeToTheSquadAndTheChatAndBack) {
     game.Send("tap BtnSquad");
     EXPECT_EQ(game.Await("sample: squad "), "1000");
     game.Send("tap BtnBonus");
-    EXPECT_EQ(game.Await("sample: bonus "), "250");
+    EXPECT_EQ(game.Await("sample: coins "), "250");
     game.Send("tap BtnBack");
     EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
 

@@ -74,6 +74,7 @@ private:
             case Messages::Chat: return Say(Messages::DecodeText(data));
             case Messages::ChatJoin: return Join();
             case Messages::Reward: return Claim();
+            case Messages::Tickets: return Buy(Messages::DecodeCount(data));
             default: fmt::print("message {} is unknown\n", envelope.code);
         }
     }
@@ -86,6 +87,7 @@ private:
     void AnswerClub(const std::string& token) {
         if (token.starts_with(AccountPrefix)) _account = token.substr(std::size(AccountPrefix) - 1);
         Reply(Messages::Club, Messages::EncodeClub(_world.club, _coins));
+        if (!_world.notice.empty()) Reply(Messages::Notice, Messages::EncodeNotice(_world.notice));
     }
 
     void Join() {
@@ -112,6 +114,13 @@ private:
     void Claim() {
         _coins += _world.reward;
         Reply(Messages::Reward, Messages::EncodeReward(_world.reward, _coins));
+    }
+
+    void Buy(int count) {
+        const std::int64_t cost = std::int64_t{count} * _world.ticketPrice;
+        const bool isCovered = count > 0 && cost <= _coins;
+        if (isCovered) _coins -= static_cast<int>(cost);
+        Reply(Messages::Reward, Messages::EncodeReward(isCovered ? -static_cast<int>(cost) : 0, _coins));
     }
 
     tcp::socket _socket;

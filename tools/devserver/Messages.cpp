@@ -10,7 +10,7 @@ using Engine::AsBytes, Engine::WireMessage, nlohmann::json;
 enum StandingField { StandingClub = 1, Played, Points };
 enum ClubReplyField { Name = 1, Coins, Table };
 enum PlayerField { PlayerId = 1, PlayerName, Position, Rating };
-enum ChatLineField { Sender = 1, Text, Notice };
+enum ChatLineField { Sender = 1, Text, IsNotice };
 enum RewardField { Amount = 1, RewardCoins };
 
 // Negative numbers travel as ten-byte varints.
@@ -56,7 +56,7 @@ Engine::Bytes EncodeChatLine(const ChatLine& line) {
     WireMessage message;
     message.AddBytes(Sender, AsBytes(line.sender));
     message.AddBytes(Text, AsBytes(line.text));
-    if (line.notice) message.AddVarint(Notice, 1);
+    if (line.notice) message.AddVarint(IsNotice, 1);
     return message.Serialize();
 }
 
@@ -65,6 +65,18 @@ Engine::Bytes EncodeReward(int amount, int coins) {
     message.AddVarint(Amount, AsVarint(amount));
     message.AddVarint(RewardCoins, AsVarint(coins));
     return message.Serialize();
+}
+
+Engine::Bytes EncodeNotice(const std::string& text) {
+    constexpr int TextField = 1;
+    WireMessage message;
+    message.AddBytes(TextField, AsBytes(text));
+    return message.Serialize();
+}
+
+int DecodeCount(Engine::ByteSpan bytes) {
+    constexpr int CountField = 1;
+    return static_cast<int>(static_cast<std::int32_t>(WireMessage(bytes).FindVarint(CountField).value_or(0)));
 }
 
 std::string DecodeText(Engine::ByteSpan bytes) {

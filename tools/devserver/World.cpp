@@ -55,6 +55,8 @@ World::World(const std::filesystem::path& configFile) {
         chat.at("replies").get_to(coachReplies);
         chat.at("history").get_to(chatHistory);
         record.at("reward").get_to(reward);
+        record.at("ticketPrice").get_to(ticketPrice);
+        record.at("notice").get_to(notice);
     });
 }
 

@@ -30,6 +30,8 @@ struct World {
     std::size_t chatHistory = 0;
 
     int reward = 0;
+    int ticketPrice = 0;
+    std::string notice;
 };
 
 }  // namespace DevServer

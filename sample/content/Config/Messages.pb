@@ -1,5 +1,5 @@
 
-Û
+ 
 
 club.protobrasca"#
 ClubRequest
@@ -32,4 +32,8 @@ SquadReply(
 RewardRequest";
 RewardReply
 amount (Ramount
-coins (Rcoins
+coins (Rcoins"
+Notice
+text (	Rtext"%
+TicketRequest
+count (Rcount

@@ -23,7 +23,7 @@ struct DevServer : Test {
             "club": {"name": "Us", "coins": 7, "table": [{"club": "A", "played": 2, "points": 6}]},
             "squad": {"size": 3, "first": ["Ana", "Bo"], "last": ["Cruz"], "positions": ["GK", "FW"]},
             "chat": {"coach": "Coach", "welcome": "Hi", "replies": ["Yes", "No"], "history": 1},
-            "reward": 5})");
+            "reward": 5, "ticketPrice": 3, "notice": "News"})");
         Files::Replace(folder / "out/server/android/Version.dat", "first");
         Files::Replace(folder / "out/secret", "secret");
     }
@@ -83,9 +83,10 @@ TEST_F(RunningDevServer, ServesWhatIsPublishedNowAndNothingAboveIt) {
         EXPECT_EQ(web.Get(path)->status, 404) << path;
 }
 
-TEST_F(RunningDevServer, AnswersEachClubRequestAndPassesOverOtherMessages) {
+TEST_F(RunningDevServer, AnswersEachClubRequestWithTheNewsAndPassesOverOtherMessages) {
     const std::string request = "\0\0\0\3\x08\xe9\x07"s, unknown = "\0\0\0\2\x08\x05"s;
-    const std::string reply = "\0\0\0\x14\x08\xe9\x07\x12\x0f\x0a\2Us\x10\7\x1a\7\x0a\1A\x10\2\x18\6"s;
+    const std::string reply = "\0\0\0\x14\x08\xe9\x07\x12\x0f\x0a\2Us\x10\7\x1a\7\x0a\1A\x10\2\x18\6"s +
+                              "\0\0\0\x0b\x08\xee\x07\x12\x06\x0a\x04News"s;
     tcp::socket socket = Connect();
     asio::write(socket, asio::buffer(request + unknown + request));
     std::string answers(2 * reply.size(), '\0');
@@ -108,9 +109,10 @@ std::string ReadFrame(tcp::socket& socket) {
     return body;
 }
 
-TEST_F(RunningDevServer, ListsTheSameSquadEachTimeAndPaysTheBonusOnTopOfTheCoins) {
+TEST_F(RunningDevServer, ListsTheSameSquadEachTimeAndPaysTheBonusAndSellsTicketsFromTheCoins) {
     tcp::socket socket = Connect();
-    asio::write(socket, asio::buffer(Frame('\xea') + Frame('\xed') + Frame('\xed')));
+    asio::write(socket, asio::buffer(Frame('\xea') + Frame('\xed') + Frame('\xed') + Frame('\xef', "\x08\x07"s) +
+                                     Frame('\xef', "\x08\x03"s)));
     const std::string players =
         "\x0a\x12\x08\x01\x12\x08"
         "Ana Cruz"
@@ -125,6 +127,9 @@ TEST_F(RunningDevServer, ListsTheSameSquadEachTimeAndPaysTheBonusOnTopOfTheCoins
     EXPECT_EQ(ReadFrame(socket), "\x08\xea\x07\x12"s + static_cast<char>(players.size()) + players);
     EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x04\x08\x05\x10\x0c"s);
     EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x04\x08\x05\x10\x11"s);
+    // Seven tickets at 3 cost more than 17 coins, and three leave 8.
+    EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x04\x08\x00\x10\x11"s);
+    EXPECT_EQ(ReadFrame(socket), "\x08\xed\x07\x12\x0d\x08\xf7\xff\xff\xff\xff\xff\xff\xff\xff\x01\x10\x08"s);
 }
 
 TEST_F(RunningDevServer, GivesEveryoneInTheRoomEachLineAndTheSpeakerTheCoachsReply) {
@@ -139,6 +144,7 @@ TEST_F(RunningDevServer, GivesEveryoneInTheRoomEachLineAndTheSpeakerTheCoachsRep
     asio::write(speaker,
                 asio::buffer(Frame('\xe9', "\x0a\x07user-me") + Frame('\xec') + Frame('\xeb', "\x0a\x03hey"s)));
     EXPECT_THAT(ReadFrame(speaker), StartsWith("\x08\xe9\x07"s));
+    EXPECT_EQ(ReadFrame(speaker), "\x08\xee\x07\x12\x06\x0a\x04News"s);
     EXPECT_EQ(ReadFrame(speaker), "\x08\xec\x07\x12\x0d"s + welcome);
     EXPECT_EQ(ReadFrame(speaker), "\x08\xeb\x07\x12\x09"s + line);
     EXPECT_EQ(ReadFrame(speaker),

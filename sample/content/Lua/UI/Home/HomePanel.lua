@@ -35,6 +35,8 @@ function HomePanel.Start(mediator)
     View.OnClick(view, "Club/BtnQuit", function() mediator:SendNotification("QuitGame") end)
     View.OnClick(view, "Club/BtnSquad", SquadPanel.Open)
     View.OnClick(view, "Club/BtnChat", ChatPanel.Open)
+    local coins = View.Find(view, "Club/Coins"):GetComponent(Engine.Pointer.EventTrigger)
+    Tovarin.Qor.TooltipManager.Instance:Register(coins, Halvane.LanguageManager.Instance:Get("Home.CoinsTip"))
     ShowAdvice()
 
     -- A pooled view still shows the last player's club.
@@ -43,10 +45,14 @@ function HomePanel.Start(mediator)
 end
 
 function HomePanel.ListNotifications()
-    return { "ClubReply" }
+    return { "ClubReply", "Notice" }
 end
 
-function HomePanel.HandleNotification(_, club)
-    ShowClub(club)
-    print("sample: home " .. club.name)
+function HomePanel.HandleNotification(name, body)
+    if name == "Notice" then
+        Tovarin.Qor.PopupManager.Instance:ShowNotice(body.text)
+        return print("sample: notice " .. body.text)
+    end
+    ShowClub(body)
+    print("sample: home " .. body.name)
 end

@@ -9,6 +9,8 @@ local Shirts = {
     FW = Engine.Color.New(0.929, 0.361, 0.361, 1),
 }
 local Places = { "GK", "LB", "LCB", "RCB", "RB", "LM", "LCM", "RCM", "RM", "LS", "RS" }
+local TicketPrice = 120
+local Language = Halvane.LanguageManager.Instance
 local view, grid, coins
 
 -- The line-up outlives the panel: place name to the player's record.
@@ -34,12 +36,52 @@ local function ShowPlace(place)
     shirt.color = player and Shirts[player:GetString("position")] or Engine.Color.New(1, 1, 1, 0.25)
 end
 
+local function Drop(player, place)
+    for other, placed in pairs(SquadPanel.lineUp) do
+        if placed:GetInt("id") == player:GetInt("id") then
+            SquadPanel.lineUp[other] = nil
+            ShowPlace(other)
+        end
+    end
+    SquadPanel.lineUp[place] = player
+    ShowPlace(place)
+    UI.NotifyIconManager.Instance:Check("squad")
+    print("sample: " .. place .. " " .. player:GetString("name"))
+end
+
+local function MenuItem(key, action)
+    local item = Halvane.Data.New()
+    item:Set("text", Language:Get(key))
+    item:Set("callback", action)
+    return item
+end
+
+-- A tap on a player offers what the squad can do with him.
+local function ShowMenu(card, player)
+    local items = System.Collections.Generic.List_Halvane_IData.New()
+    items:Add(MenuItem("Squad.MenuLineUp", function()
+        for _, place in ipairs(Places) do
+            if not SquadPanel.lineUp[place] then return Drop(player, place) end
+        end
+    end))
+    items:Add(MenuItem("Squad.MenuDetails", function()
+        local details = Language:Get("Squad.Details", player:GetString("position"), player:GetString("rating"))
+        Tovarin.Qor.PopupManager.Instance:ShowHelp(player:GetString("name"), details)
+    end))
+    Tovarin.Qor.PopupManager.Instance:ShowMenu(card, items)
+    print("sample: menu " .. player:GetString("name"))
+end
+
 local function FillCard(card, player)
     View.SetText(card, "Name", player:GetString("name"))
     View.SetText(card, "Position", player:GetString("position"))
     View.SetText(card, "Rating", player:GetString("rating"))
     View.Find(card, "Shirt"):GetComponent(Engine.UI.UiImage).color = Shirts[player:GetString("position")]
-    card:GetComponent(UI.DraggableItem).data = player
+    local draggable = card:GetComponent(UI.DraggableItem)
+    draggable.data = player
+    local EventUtils, Click = Tovarin.Qor.EventUtils, Engine.Pointer.EventKind.PointerClick
+    EventUtils.RemoveAllListeners(draggable, Click)
+    EventUtils.AddListener(draggable, Click, function() ShowMenu(card, player) end)
 end
 
 local function ShowSquad(players)
@@ -57,26 +99,24 @@ local function ShowSquad(players)
     print("sample: squad " .. #players)
 end
 
-local function Drop(player, place)
-    for other, placed in pairs(SquadPanel.lineUp) do
-        if placed:GetInt("id") == player:GetInt("id") then
-            SquadPanel.lineUp[other] = nil
-            ShowPlace(other)
-        end
-    end
-    SquadPanel.lineUp[place] = player
-    ShowPlace(place)
-    UI.NotifyIconManager.Instance:Check("squad")
-    print("sample: " .. place .. " " .. player:GetString("name"))
+local function BuyTickets()
+    print("sample: tickets")
+    local most = math.floor((HomePanel.coins or 0) / TicketPrice)
+    local buy = function(count) Socket.Send("TicketRequest", { count = count }) end
+    local short = function() Tovarin.Qor.PopupManager.Instance:ShowToast(Language:Get("Squad.NotEnough")) end
+    local title = Language:Get("Squad.TicketsTitle")
+    Tovarin.Qor.PopupManager.Instance:ShowNumberSelector(buy, 1, 1, most, "UI/Art/Ball", title, "Coin", TicketPrice, short)
 end
 
 local function Celebrate(reward)
-    local from = View.Find(view, "BtnBonus").transform.position
-    local to = View.Find(view, "Coins/Icon").transform.position
-    UI.MothEffect.Create("UI/Art/Coin", "", 12, Engine.Vector2.New(36, 36), from, to)
+    if reward.amount > 0 then
+        local from = View.Find(view, "BtnBonus").transform.position
+        local to = View.Find(view, "Coins/Icon").transform.position
+        UI.MothEffect.Create("UI/Art/Coin", "", 12, Engine.Vector2.New(36, 36), from, to)
+    end
     HomePanel.coins = reward.coins
     coins.value = tostring(reward.coins)
-    print("sample: bonus " .. reward.amount)
+    print("sample: coins " .. reward.amount)
 end
 
 function SquadPanel.Start(mediator)
@@ -87,7 +127,10 @@ function SquadPanel.Start(mediator)
     View.Translate(view, "Squad/Hint", "Squad.Hint")
     View.Translate(view, "LineUp/Title", "Squad.LineUp")
     View.OnClick(view, "BtnBack", function() Tovarin.Qor.LuaManager.Instance:BackPanel() end)
+    View.Translate(view, "BtnTickets/Text", "Squad.Tickets")
     View.OnClick(view, "BtnBonus", function() Socket.Send("RewardRequest", {}) end)
+    View.OnClick(view, "BtnTickets", BuyTickets)
+    View.OnClick(view, "Squad/BtnHelp", function() Tovarin.Qor.PopupManager.Instance:ShowHelp("Squad") end)
 
     coins = View.Find(view, "Coins/Amount"):GetComponent(Tovarin.Qor.ImageLabel)
     coins.value = tostring(HomePanel.coins or 0)
