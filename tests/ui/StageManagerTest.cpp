@@ -31,7 +31,8 @@ struct Stages : testing::Test, Testing::UiStage {
     /// Says whether it called back.
     bool Open(const std::string& panel, const std::string& parent = {}) {
         bool isOpen = false;
-        stages.Open<Panel>("Built-In/" + panel, [&isOpen] { isOpen = true; }, NameOf(parent));
+        stages.Open<Panel>(
+            "Built-In/" + panel, [&isOpen] { isOpen = true; }, NameOf(parent));
         return Frames::RunUntil([&] { return isOpen; }, 1);
     }
 

@@ -71,9 +71,9 @@ TEST_F(ScriptPanel, ReachesItsModuleAndItsPanelThroughTheHostOnceAPanelHasStarte
     plain->CallLuaFunction("OnPlay");
     plain->ClosePanel();
     plain->HidePanel();
-    EXPECT_THAT(scripts->calls, ElementsAre("call HelpPanel.OnPlay", "call Club.Pair", "run x = 1 as UI/Popup/HelpPanel",
-                                            "close UI/Popup/HelpPanel", "hide UI/Popup/HelpPanel", "back",
-                                            "call OnPlay", "close ", "hide "));
+    EXPECT_THAT(scripts->calls, ElementsAre("call HelpPanel.OnPlay", "call Club.Pair",
+                                            "run x = 1 as UI/Popup/HelpPanel", "close UI/Popup/HelpPanel",
+                                            "hide UI/Popup/HelpPanel", "back", "call OnPlay", "close ", "hide "));
 }
 
 TEST_F(ScriptPanel, ATemplatesControlsCallItByName) {
