@@ -19,8 +19,6 @@
 namespace Tovarin::Qor::UI {
 namespace {
 
-const Registration<UIGuideManager> UIGuideManagerRegistration;
-
 /// Delays before the panel opens over a step, and over a return step.
 constexpr float ShowDelay = 0.5f;
 constexpr float ReturnShowDelay = 1.5f;
