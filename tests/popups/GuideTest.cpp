@@ -14,6 +14,7 @@
 #include "services/ScriptHost.h"
 #include "services/constants/AppConst.h"
 #include "services/constants/NotiConst.h"
+#include "support/Content.h"
 #include "support/Hands.h"
 #include "support/ListStage.h"
 #include "support/Near.h"
@@ -168,6 +169,18 @@ TEST_F(Guide, AnItemsKeyIsTrimmedAndLowerCasedWithItsObjectsNameOrWithout) {
     EXPECT_EQ(UIGuideManager::GetGuideItemKey(*item), "shop");
     item->appendObjectNameToKey = true;
     EXPECT_EQ(UIGuideManager::GetGuideItemKey(*item), "shopbtn");
+}
+
+TEST_F(Guide, ATemplateGivesEachCopyOfAnItemItsOwnSubKeys) {
+    const Testing::BuiltInContent content{
+        {{"Built-In/Marked.template.json",
+          R"({"components": {"UIGuideItem": {"key": "home", "bindSubKeys": ["back", "shop"]}}})"}}};
+    const Ref<SceneObject> marked = Engine::BuiltInResources::Load<SceneObject>("Built-In/Marked");
+    const Ref<UIGuideItem> first = marked->Copy(root.get())->RequireComponent<UIGuideItem>();
+    const Ref<UIGuideItem> second = marked->Copy(root.get())->RequireComponent<UIGuideItem>();
+    first->bindSubKeys->push_back("more");
+    EXPECT_THAT(*first->bindSubKeys, ElementsAre("back", "shop", "more"));
+    EXPECT_THAT(*second->bindSubKeys, ElementsAre("back", "shop"));
 }
 
 TEST_F(Guide, AStepThatFailsItsCheckOrIsSkippedGivesWayToTheNext) {
