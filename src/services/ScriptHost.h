@@ -13,6 +13,9 @@ class ScriptHost {
 public:
     using Values = std::vector<Value>;
 
+    /// The mediator of every script panel, named with "@" and the panel's path.
+    static constexpr char PanelMediator[] = "LuaMediator";
+
     /// The chunk name of all text that the client runs outside a script file.
     static constexpr char ClientChunkName[] = "client";
 
@@ -38,9 +41,17 @@ public:
     virtual void OpenPanel(const std::string& panel, bool monopoly = false, const Action& callback = {},
                            const std::string& parentPanel = {}) = 0;
 
+    /// Queues a panel below `parent`, a mediator's name or a panel's path; without one, below the last panel that has
+    /// no parent.
+    virtual void OpenSubPanel(const std::string& panel, const std::string& parent = {},
+                              const Action& callback = {}) = 0;
+
     /// An empty path is the panel that was opened last.
     virtual void ClosePanel(const std::string& panel, bool destroy = true, bool closeTooltip = true,
                             const Action& callback = {}) = 0;
+
+    /// Closes the top exclusive panel, or all but the first, and opens the one that is then on top.
+    virtual void BackPanel(const Action& callback = {}, bool closeAll = false) = 0;
 };
 
 }  // namespace Tovarin::Qor

@@ -19,10 +19,6 @@ void Listen(IEventDispatcher& dispatcher, const char* eventType, const Action& c
 
 }  // namespace
 
-std::string UIManager::MakeMediatorName(std::string_view typeName, std::string_view assetPath) {
-    return assetPath.empty() ? std::string(typeName) : fmt::format("{}@{}", typeName, assetPath);
-}
-
 void UIManager::Close(const std::string& mediatorName, bool destroy, const std::string& assetPath,
                       const Action& callback, bool immediately) {
     const Ref<IViewMediator> mediator = GetMediator(mediatorName, assetPath);
@@ -33,7 +29,7 @@ void UIManager::Close(const std::string& mediatorName, bool destroy, const std::
         PopMonopoly();
         ClearMonopolyMediators();
     }
-    if (destroy) RemoveFromParent(name);
+    if (destroy) _tree.RemoveFromParent(name);
     CloseChilds(name, destroy);
     Listen(*mediator, destroy ? MediatorEvent::OnDestroy : MediatorEvent::OnDisable, callback);
 
@@ -50,7 +46,7 @@ void UIManager::CloseChilds(const std::string& parent, bool destroy, const Names
 }
 
 void UIManager::CloseAll(bool destroy, const Action& callback, const Names& excludes) {
-    Names names = _uiList;
+    Names names = _tree.GetCreated();
     std::erase_if(names, [&](const std::string& name) { return Contains(excludes, name); });
     if (names.empty()) return callback();
     for (const std::string& name : names | std::views::reverse)
@@ -75,26 +71,6 @@ void UIManager::BackMonopoly(const Action& callback, bool closeAll) {
                                              }});
 }
 
-void UIManager::DestroyMediator(const std::string& mediatorName, const std::string& assetPath) {
-    const std::string name = MakeMediatorName(mediatorName, assetPath);
-    GetFacade()->RemoveMediator(name);
-    std::erase(_uiList, name);
-}
-
-Ref<IViewMediator> UIManager::GetMediator(const std::string& mediatorName, const std::string& assetPath) const {
-    return RetriveMediator(MakeMediatorName(mediatorName, assetPath));
-}
-
-std::optional<std::string> UIManager::GetParent(const std::string& panel) const {
-    const auto found = _parentMap.find(panel);
-    return found == _parentMap.end() ? std::nullopt : std::optional(found->second);
-}
-
-Ref<List<std::string>> UIManager::GetChilds(const std::string& parent) const {
-    const auto found = _childList.find(parent);
-    return found == _childList.end() ? Make<List<std::string>>() : found->second;
-}
-
 std::optional<std::string> UIManager::PeekMonopoly(int index) const {
     if (index < 0 || index >= std::ssize(_monopolyStack)) return std::nullopt;
     return _monopolyStack.rbegin()[index];
@@ -112,27 +88,12 @@ void UIManager::ShowSprite(const Ref<Engine::UiImage>& image, const std::string&
     ResourceManager::Instance()->Load(ResourceItem::For<Engine::Sprite>(spriteAsset), {image.get(), show}, true);
 }
 
-Ref<IViewMediator> UIManager::RetriveMediator(const std::string& mediatorName) const {
-    const Ref<IMediator> mediator = GetFacade()->RetrieveMediator(mediatorName);
-    Ref<IViewMediator> panel = As<IViewMediator>(mediator);
-    if (mediator && !panel) throw Error("the mediator \"{}\" is no view mediator", mediatorName);
-    return panel;
-}
-
-void UIManager::Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view) {
-    const std::string& name = mediator->GetMediatorName();
-    if (!As<Object>(mediator)->GetType().IsA(type)) throw Error("the mediator \"{}\" is no {}", name, type.GetName());
-    if (view) mediator->SetViewObject(view);
-    if (!Contains(_uiList, name)) _uiList.push_back(name);
-    GetFacade()->RegisterMediator(mediator);
-}
-
 std::string UIManager::Open(const Ref<IViewMediator>& mediator, bool monopoly, const Action& callback,
                             const std::string& parent, bool closeBrothers) {
     const std::string name = mediator->GetMediatorName();
     mediator->RemoveAllListeners();
     if (!parent.empty()) {
-        AddChild(parent, name);
+        _tree.AddChild(parent, name);
         mediator->SetParent(GetMediator(parent));
     }
 
@@ -179,20 +140,6 @@ void UIManager::CloseThen(const std::string& name, bool destroy, const Action& n
     const bool isShown = mediator && mediator->GetViewObject() && mediator->GetState() == ViewState::Show;
     Close(name, destroy, {}, isShown ? next : Action());
     if (!isShown) next();
-}
-
-void UIManager::AddChild(const std::string& parent, const std::string& child) {
-    if (Contains(*GetChilds(parent), child)) return;
-    for (std::optional above = parent; above; above = GetParent(*above))
-        if (above == child) throw Error("the panel \"{}\" cannot be opened below itself", child);
-
-    RemoveFromParent(child);
-    _childList.try_emplace(parent, Make<List<std::string>>()).first->second->push_back(child);
-    _parentMap[child] = parent;
-}
-
-void UIManager::RemoveFromParent(const std::string& child) {
-    if (const auto entry = _parentMap.extract(child)) std::erase(*GetChilds(entry.mapped()), child);
 }
 
 void UIManager::PushMonopoly(const std::string& key) {

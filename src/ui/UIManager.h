@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/singletons/Manager.h"
-#include "ui/IViewMediator.h"
+#include "ui/PanelTree.h"
 
 namespace Engine {
 class UiImage;
@@ -23,7 +22,9 @@ public:
     using Names = std::vector<std::string>;
 
     /// The type's name, and with a path "@" and that.
-    static std::string MakeMediatorName(std::string_view typeName, std::string_view assetPath = {});
+    static std::string MakeMediatorName(std::string_view typeName, std::string_view assetPath = {}) {
+        return PanelTree::MakeMediatorName(typeName, assetPath);
+    }
 
     /// Gives the mediator's name at once. Without a path, the template is the class's own.
     template <class T>
@@ -45,11 +46,7 @@ public:
     /// Finds or makes the mediator, and registers it anew.
     template <class T>
     Ref<T> CreateMediator(const std::string& assetPath = {}, const Ref<SceneObject>& viewComponent = {}) {
-        const std::string name = MakeMediatorName(TypeOf<T>().GetShortName(), assetPath);
-        Ref<IViewMediator> mediator = RetriveMediator(name);
-        if (!mediator) mediator = Construct<T>(name, assetPath, viewComponent);
-        Register(mediator, TypeOf<T>(), viewComponent);
-        return As<T>(mediator);
+        return _tree.CreateMediator<T>(assetPath, viewComponent);
     }
 
     /// Releases or only hides a panel and its children. The callback comes when the view really goes, and so never for
@@ -65,14 +62,18 @@ public:
     void BackMonopoly(const Action& callback = {}, bool closeAll = false);
 
     /// Forgets the mediator, without closing its view.
-    void DestroyMediator(const std::string& mediatorName, const std::string& assetPath = {});
+    void DestroyMediator(const std::string& mediatorName, const std::string& assetPath = {}) {
+        _tree.DestroyMediator(mediatorName, assetPath);
+    }
 
-    Ref<IViewMediator> GetMediator(const std::string& mediatorName, const std::string& assetPath = {}) const;
-    std::optional<std::string> GetParent(const std::string& panel) const;
-    int CountChilds(const std::string& parent) const { return static_cast<int>(GetChilds(parent)->size()); }
+    Ref<IViewMediator> GetMediator(const std::string& mediatorName, const std::string& assetPath = {}) const {
+        return _tree.GetMediator(mediatorName, assetPath);
+    }
+    std::optional<std::string> GetParent(const std::string& panel) const { return _tree.GetParent(panel); }
+    int CountChilds(const std::string& parent) const { return _tree.CountChilds(parent); }
 
     /// The live list, where the panel has had children.
-    Ref<List<std::string>> GetChilds(const std::string& parent) const;
+    Ref<List<std::string>> GetChilds(const std::string& parent) const { return _tree.GetChilds(parent); }
 
     /// The name that many places below the top of the stack.
     std::optional<std::string> PeekMonopoly(int index = 0) const;
@@ -81,20 +82,6 @@ public:
     void ShowSprite(const Ref<Engine::UiImage>& image, const std::string& spriteAsset, bool activeGameObject = true);
 
 private:
-    template <class T>
-    static Ref<T> Construct(const std::string& name, const std::string& assetPath, const Ref<SceneObject>& view) {
-        if constexpr (std::is_constructible_v<T, std::string, Ref<SceneObject>>) {
-            if (view) return Make<T>(name, view);
-        }
-        if constexpr (requires { T::ViewComponentAsset; }) {
-            if (assetPath.empty()) return Make<T>(name, T::ViewComponentAsset);
-        }
-        if (assetPath.empty()) throw Error("{} has no template of its own, and was given none", name);
-        return Make<T>(name, assetPath);
-    }
-
-    Ref<IViewMediator> RetriveMediator(const std::string& mediatorName) const;
-    void Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view);
     std::string Open(const Ref<IViewMediator>& mediator, bool monopoly, const Action& callback,
                      const std::string& parent, bool closeBrothers);
 
@@ -107,8 +94,6 @@ private:
     /// Goes on when the panel has gone, or at once when it was not there to be seen.
     void CloseThen(const std::string& name, bool destroy, const Action& next);
 
-    void AddChild(const std::string& parent, const std::string& child);
-    void RemoveFromParent(const std::string& child);
     void PushMonopoly(const std::string& key);
     std::optional<std::string> PopMonopoly();
     Ref<IViewMediator> PeekMonopolyMediator(int index = 0) const;
@@ -116,9 +101,9 @@ private:
     void ClearMonopolyMediators();
 
     Names _monopolyStack;
-    Names _uiList;
-    std::map<std::string, Ref<List<std::string>>> _childList;
-    std::map<std::string, std::string> _parentMap;
+
+    /// Every panel made, and the tree.
+    PanelTree _tree{*this};
 };
 
 }  // namespace Halvane

@@ -30,7 +30,9 @@ struct Host final : Object, virtual ScriptHost {
         return lua.lock()->Run(code, chunkName);
     }
     void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
+    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
     void ClosePanel(const std::string&, bool, bool, const Action&) override {}
+    void BackPanel(const Action&, bool) override {}
 
     const Weak<LuaState> lua;
 };

@@ -163,7 +163,9 @@ struct Scripts final : Object, virtual ScriptHost {
     }
     Value RunCode(const std::string&, const std::string&) override { return {}; }
     void OpenPanel(const std::string& panel, bool, const Action&, const std::string&) override { opened = panel; }
+    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
     void ClosePanel(const std::string&, bool, bool, const Action&) override {}
+    void BackPanel(const Action&, bool) override {}
 
     std::string opened;
 };

@@ -51,7 +51,9 @@ struct Scripts final : Object, virtual ScriptHost {
     }
     Value RunCode(const std::string&, const std::string&) override { return {}; }
     void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
+    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
     void ClosePanel(const std::string&, bool, bool, const Action&) override {}
+    void BackPanel(const Action&, bool) override {}
 
     std::vector<std::vector<std::string>> batches;
     std::vector<Ref<UIFuncItem>> enabled;

@@ -100,6 +100,13 @@ std::vector<AssetReference> AssetSet::Check(const std::string& file) {
     return references;
 }
 
+std::vector<Ref<EngineObject>> AssetSet::GetLoaded() const {
+    std::vector<Ref<EngineObject>> loaded;
+    for (const auto& [address, extracted] : _extracted)
+        if (Ref<EngineObject> asset = extracted.asset.lock(); Alive(asset)) loaded.push_back(std::move(asset));
+    return loaded;
+}
+
 void AssetSet::Drop(bool destroyAssets) {
     for (auto& [address, extracted] : _extracted) {
         if (const Ref<EngineObject> asset = extracted.asset.lock(); asset && destroyAssets) asset->DestroyNow();

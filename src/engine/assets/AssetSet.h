@@ -57,6 +57,9 @@ public:
     /// Throws when it is broken, or names one that no set has.
     std::vector<AssetReference> Check(const std::string& file);
 
+    /// The assets that it has read and that are still alive, in no order.
+    std::vector<Ref<EngineObject>> GetLoaded() const;
+
     /// Lets go of the assets that it has read, after destroying them if asked to.
     void Drop(bool destroyAssets);
 

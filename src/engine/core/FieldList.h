@@ -11,6 +11,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Enumeration.h"
+#include "engine/core/List.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Type.h"
@@ -110,6 +111,15 @@ private:
         } else {
             return RecordSlot{[&member] { return Of(*(member ? member : member = Make<T>())); }};
         }
+    }
+
+    /// A list that scripts share is made when a template first fills it.
+    template <class T>
+    static Slot SlotOf(Ref<List<T>>& member) {
+        const auto list = [&member]() -> List<T>& { return *(member ? member : member = Make<List<T>>()); };
+        return ListSlot{[&member] { return member ? member->size() : 0; },
+                        [list](std::size_t size) { list().resize(size); },
+                        [list](std::size_t index) { return SlotOf(list()[index]); }};
     }
 
     template <class T>

@@ -9,6 +9,7 @@
 #include "net/NetworkManager.h"
 #include "net/SocketMessageManager.h"
 #include "popups/StartUpMediator.h"
+#include "popups/guide/UIGuideManager.h"
 #include "resources/ResourceManager.h"
 #include "services/App.h"
 #include "services/constants/ConfigConst.h"
@@ -67,6 +68,7 @@ void QuitGameCommand::Execute(const Ref<INotification>& notification) {
     if (notification->GetName() != NotiConst::QuitGame) return;
     UIManager::Instance()->CloseAll(true, {}, {UI::StartUpMediator::Name});
     SocketMessageManager::Instance()->Disconnect();
+    UI::UIGuideManager::Instance()->Clear();
     SendNotification(NotiConst::LoginEntrance);
 }
 

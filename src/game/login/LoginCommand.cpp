@@ -3,6 +3,7 @@
 #include "framework/data/Table.h"
 #include "popups/PopupManager.h"
 #include "popups/StartUpMediator.h"
+#include "popups/guide/UIGuideManager.h"
 #include "services/App.h"
 #include "services/ScriptHost.h"
 #include "services/constants/NotiConst.h"
@@ -20,6 +21,7 @@ void LoginCommand::Execute(const Ref<INotification>& notification) {
 
     Database& database = *App::GetDatabase();
     database.Clear();
+    UI::UIGuideManager::Instance()->ClearMissionList();
     App::GlobalTable = App::GetConfig("GlobalTableName");
     const auto table = Make<Table>(App::GlobalTable);
     database.AddTable(table);

@@ -150,8 +150,16 @@ void LuaManager::OpenPanel(const std::string& panel, bool monopoly, const Action
     _panels->OpenPanel(panel, monopoly, callback, parentPanel);
 }
 
+void LuaManager::OpenSubPanel(const std::string& panel, const std::string& parent, const Action& callback) {
+    _panels->OpenSubPanel(panel, parent, callback);
+}
+
 void LuaManager::ClosePanel(const std::string& panel, bool destroy, bool closeTooltip, const Action& callback) {
     _panels->ClosePanel(panel, destroy, closeTooltip, callback);
+}
+
+void LuaManager::BackPanel(const Action& callback, bool closeAll) {
+    _panels->BackPanel(callback, closeAll);
 }
 
 Engine::ScriptFileLoader& LuaManager::InitLoader() {

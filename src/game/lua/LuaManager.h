@@ -69,8 +69,10 @@ public:
 
     void OpenPanel(const std::string& panel, bool monopoly = false, const Action& callback = {},
                    const std::string& parentPanel = {}) override;
+    void OpenSubPanel(const std::string& panel, const std::string& parent = {}, const Action& callback = {}) override;
     void ClosePanel(const std::string& panel, bool destroy = true, bool closeTooltip = true,
                     const Action& callback = {}) override;
+    void BackPanel(const Action& callback = {}, bool closeAll = false) override;
 
 protected:
     // The steps of `Initialize`, for a subclass to replace.

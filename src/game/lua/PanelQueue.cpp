@@ -9,6 +9,7 @@
 #include "game/lua/LuaManager.h"
 #include "game/lua/LuaMediator.h"
 #include "popups/PopupManager.h"
+#include "popups/guide/UIGuideManager.h"
 #include "popups/TooltipManager.h"
 #include "resources/ResourceManager.h"
 #include "ui/UIManager.h"
@@ -122,10 +123,18 @@ void PanelQueue::Open(const PanelItem& item) {
 
 void PanelQueue::OnOpened(const PanelItem& item) {
     const Engine::ScopeExit goOn([this] { GoOn(); });
+    if (const Ref<IViewMediator> mediator = UIManager::Instance()->GetMediator(LuaMediator::Name, item.panel)) {
+        mediator->RemoveListener(MediatorEvent::OnStateChangeComplete, OnPanelStateChangeComplete);
+        mediator->AddListener(MediatorEvent::OnStateChangeComplete, OnPanelStateChangeComplete);
+    }
     PopupManager::Instance()->CloseLoading();
     PopupManager::Instance()->CloseProgress();
     AddPanelToList(item.panel, item.parent);
     item.callbacks();
+}
+
+void PanelQueue::OnPanelStateChangeComplete(const Ref<IEvent>& /*evt*/) {
+    UI::UIGuideManager::Instance()->StartGuide();
 }
 
 void PanelQueue::GoOn() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Prelude.h"
+#include "framework/events/Event.h"
 
 namespace Tovarin::Qor {
 
@@ -60,6 +60,8 @@ private:
     void DoOpenPanel();
     void Open(const PanelItem& item);
     void OnOpened(const PanelItem& item);
+    /// Every panel's, so that it is added only once. Each change of a panel may show the next step of the guide.
+    static void OnPanelStateChangeComplete(const Ref<IEvent>& evt);
     void GoOn();
     void ClearOpenPanelFlag() { _inOpenPanel = false; }
     void Rearm(const Action& step, float delay);
