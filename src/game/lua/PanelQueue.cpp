@@ -9,8 +9,8 @@
 #include "game/lua/LuaManager.h"
 #include "game/lua/LuaMediator.h"
 #include "popups/PopupManager.h"
-#include "popups/guide/UIGuideManager.h"
 #include "popups/TooltipManager.h"
+#include "popups/guide/UIGuideManager.h"
 #include "resources/ResourceManager.h"
 #include "ui/UIManager.h"
 
