@@ -107,6 +107,25 @@ TEST_F(MainRoad, GoesFromHomeToTheSquadAndTheChatAndBack) {
     for (const char* step : {"message 1002", "message 1005", "message 1004", "message 1003"}) server->Await(step);
 }
 
+// The guide's mask holds back every tap but the one on its spot, so each of these taps waits for its step.
+TEST_F(MainRoad, TeachesARookieTheSquadByTaps) {
+    Program game = StartGame({"--start-param", "rookie"});
+    PlayToHome(game);
+    EXPECT_EQ(game.Await("sample: story "), "1");
+    game.Send("tap BtnNext");
+    game.Send("tap BtnSquad");
+    EXPECT_EQ(game.Await("sample: tutorial step "), "1");
+    EXPECT_EQ(game.Await("sample: story "), "2");
+    game.Send("tap BtnNext");
+    game.Send("tap Content/PlayerCard");
+    EXPECT_EQ(game.Await("sample: tutorial step "), "2");
+    EXPECT_EQ(game.Await("sample: LS "), "Ilan Ivanov");
+    game.Send("tap BtnBonus");
+    EXPECT_EQ(game.Await("sample: mission "), "1 done");
+    EXPECT_EQ(game.Await("sample: tutorial step "), "3");
+    Quit(game);
+}
+
 TEST_F(MainRoad, ASecondStartUnpacksAndDownloadsNothing) {
     StartAndQuit();
     const auto unpacked = BundleTimes();

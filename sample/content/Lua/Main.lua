@@ -3,7 +3,7 @@
 -- only inside functions.
 
 function RequireList()
-    return { "Lua/Common/View.lua", "Lua/Common/Socket.lua", "Lua/Common/FuncModel.lua" }
+    return { "Lua/Common/View.lua", "Lua/Common/Socket.lua", "Lua/Common/FuncModel.lua", "Lua/Common/Tutorial.lua" }
 end
 
 -- Loaded behind a progress bar on the way into the game.

@@ -81,7 +81,10 @@ local function FillCard(card, player)
     draggable.data = player
     local EventUtils, Click = Tovarin.Qor.EventUtils, Engine.Pointer.EventKind.PointerClick
     EventUtils.RemoveAllListeners(draggable, Click)
-    EventUtils.AddListener(draggable, Click, function() ShowMenu(card, player) end)
+    EventUtils.AddListener(draggable, Click, function()
+        if player:GetString("position") == "FW" and Tutorial.Done(2) then return Drop(player, "LS") end
+        ShowMenu(card, player)
+    end)
 end
 
 local function ShowSquad(players)
@@ -128,7 +131,10 @@ function SquadPanel.Start(mediator)
     View.Translate(view, "LineUp/Title", "Squad.LineUp")
     View.OnClick(view, "BtnBack", function() Tovarin.Qor.LuaManager.Instance:BackPanel() end)
     View.Translate(view, "BtnTickets/Text", "Squad.Tickets")
-    View.OnClick(view, "BtnBonus", function() Socket.Send("RewardRequest", {}) end)
+    View.OnClick(view, "BtnBonus", function()
+        Tutorial.Done(3)
+        Socket.Send("RewardRequest", {})
+    end)
     View.OnClick(view, "BtnTickets", BuyTickets)
     View.OnClick(view, "Squad/BtnHelp", function() Tovarin.Qor.PopupManager.Instance:ShowHelp("Squad") end)
 
@@ -139,10 +145,11 @@ function SquadPanel.Start(mediator)
     grid.onReclaimItem = function(card) card:GetComponent(UI.DraggableItem).data = nil end
     for _, place in ipairs(Places) do ShowPlace(place) end
     Socket.Send("SquadRequest", {})
+    Tutorial.Resume()
 end
 
 function SquadPanel.ListNotifications()
-    return { "SquadReply", "RewardReply", "OnDrop" }
+    return { "SquadReply", "RewardReply", "OnDrop", "OnCompleteMission" }
 end
 
 function SquadPanel.HandleNotification(name, body, target)
@@ -150,6 +157,8 @@ function SquadPanel.HandleNotification(name, body, target)
         ShowSquad(body.players)
     elseif name == "RewardReply" then
         Celebrate(body)
+    elseif name == "OnCompleteMission" then
+        print("sample: mission " .. tostring(body) .. " done")
     elseif name == "OnDrop" and body then
         Drop(body, target.sceneObject.name)
     end

@@ -15,4 +15,5 @@ end
 
 function StoryPanel.HandleNotification(_, story)
     View.Translate(view, "Card/Text", "Story." .. story:GetInt("storyId"))
+    print("sample: story " .. story:GetInt("storyId"))
 end
