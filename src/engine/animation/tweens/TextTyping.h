@@ -16,9 +16,9 @@ std::span<const EnumEntry> EnumEntries(ScrambleMode);
 /// A text that is typed in over another, one character at a time.
 class TextTyping {
 public:
-    /// With `hasMarkup`, a tag ("<" up to the next ">") comes in whole with the character after it, and takes no time.
-    /// Scrambled characters come from `scrambleChars` when it has any, else from the mode's set; `Custom` without any
-    /// is `All`.
+    /// With `hasMarkup`, a tag ("<" up to the next ">") takes no time: it comes in whole once the characters before
+    /// it are typed, and so styles what stands in the place of those after it. Scrambled characters come from
+    /// `scrambleChars` when it has any, else from the mode's set; `Custom` without any is `All`.
     TextTyping(std::string_view end, bool hasMarkup, ScrambleMode mode, std::string_view scrambleChars);
 
     /// The text that it types over. Its tags are left out, since cut apart they could swallow the typed text.
