@@ -36,6 +36,7 @@ TEST_F(UiTweening, TypesATextInOverTheOneThatItShows) {
         {"0123456789", "<b>Go</b>al", true, None, "", 0.6, "<b>Go</b>23"},
         {"0123456789", "<color=red>Goal</color>", true, None, "", 0.1, "<color=red>0123"},
         {"<i>0123</i>456789", "<b>Goal</b>", true, None, "", 0.3, "<b>G123"},
+        {"0123456789", "a<b", true, None, "", 0.7, "a<2"},
         {"x", "éñü", false, None, "", 0.7, "éñ"},
         {"", "Goal!", false, Numerals, "", 0.5, "Go[0-9]{3}"},
         {"", "Goal", true, Uppercase, "", 0.6, "Go[A-Z]{2}"},

@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view Uppercase = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view Lowercase = "abcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view Numerals = "0123456789";
+constexpr std::string_view Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view SmallLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view Digits = "0123456789";
 
 /// Shares such as 0.29 of 100 fall just short of a whole number.
 constexpr double Rounding = 1e-9;
@@ -25,10 +25,10 @@ std::vector<char32_t> ScrambleSet(ScrambleMode mode, std::string_view chars) {
     using enum ScrambleMode;
     if (mode == None) return {};
     if (!chars.empty()) return Characters(chars);
-    if (mode == Uppercase) return Characters(Engine::Uppercase);
-    if (mode == Lowercase) return Characters(Engine::Lowercase);
-    if (mode == Numerals) return Characters(Engine::Numerals);
-    return Characters(std::string(Engine::Uppercase) + std::string(Engine::Lowercase) + std::string(Engine::Numerals));
+    if (mode == Uppercase) return Characters(Capitals);
+    if (mode == Lowercase) return Characters(SmallLetters);
+    if (mode == Numerals) return Characters(Digits);
+    return Characters(std::string(Capitals).append(SmallLetters).append(Digits));
 }
 
 }  // namespace
@@ -86,9 +86,8 @@ std::vector<size_t> TextTyping::FindCharacters(std::string_view text, std::strin
 
 size_t TextTyping::FindTagEnd(std::string_view text, size_t index) const {
     if (!_hasMarkup || text[index] != '<') return 0;
-    const size_t close = text.find('>', index + 1);
-    if (close == std::string_view::npos || text.find('<', index + 1) < close) return 0;
-    return close + 1;
+    const size_t next = text.find_first_of("<>", index + 1);
+    return next != std::string_view::npos && text[next] == '>' ? next + 1 : 0;
 }
 
 }  // namespace Engine
