@@ -1,6 +1,7 @@
 #include "engine/ui/events/RayCaster.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "support/BoundLuaTest.h"
+#include "support/Frames.h"
 #include "support/Hands.h"
 #include "support/UiStage.h"
 #include "widgets/text/ImageLabel.h"
@@ -48,6 +49,67 @@ TEST_F(TextWidgetSurface, ALinkTextHearsClicksLoadsPicturesAndTweens) {
     });
     ExpectErrors(
         {{"text:OnPointerClick()", "takes '1' arguments"}, {"text.onHrefClick = 5", "HrefClickEvent expected"}});
+}
+
+// The fade waits 0.2 s at first, the typing does not. Between cases one frame of 0.1 s may pass.
+TEST_F(TextWidgetSurface, ALinkTextsSixteenTweenShortcutsTakeTheirTargetFirstAndHaveTheirDefaults) {
+    SetGlobal("text", stage.Add<LinkImageText>({0, 0, 400, 100}));
+    SetGlobal("image", stage.Add<Engine::UiImage>({0, 0, 10, 10}));
+    lua->Run(R"lua(
+        T = LinkImageText
+        text.text = ""
+        fade = T.TweenFade(text, 0, 1):SetEasing(Easing.Linear):SetDelay(0.2)
+        typing = T.TweenText(text, "<b>Goal</b>", 1):SetEasing(Easing.Linear)
+        function At() return string.format("%.2f %.2f", fade.position, typing.position) end)lua");
+    const auto step = [] { Testing::Frames::Step(1, 0.1); };
+
+    ExpectResults({
+        {"T.PauseTweens(text), T.PauseTweens(text), T.TogglePauseTweens(text), T.PlayTweens(text)", "2, 0, 2, 0"},
+        {"T.PauseTweens(text); return T.GoToTweens(text, 0.6), fade.isPlaying, text.text, At()",
+         "2, false, <b>Go, 0.60 0.60"},
+        {"T.GoToTweens(text, 0.5, true), fade.isPlaying", "2, true"},
+        {"T.PlayTweensBackwards(text)", "2"},
+    });
+    step();
+    ExpectResults({{"At(), T.FlipTweens(text), T.PlayTweensForward(text)", "0.40 0.40, 2, 0"}});
+    step();
+    ExpectResults({{"At(), T.SmoothRewindTweens(text)", "0.50 0.50, 2"}});
+    step();
+    ExpectResults({{"At(), T.RewindTweens(text), T.PlayTweens(text)", "0.40 0.40, 2, 2"}});
+    step();
+    ExpectResults({{"At(), T.RewindTweens(text, false), T.PlayTweens(text)", "0.00 0.10, 2, 2"}});
+    step();
+    ExpectResults({{"At(), T.RestartTweens(text)", "0.10 0.10, 2"}});
+    step();
+    ExpectResults({{"At(), T.RestartTweens(text, false)", "0.00 0.10, 2"}});
+    step();
+    ExpectResults({
+        {"At(), T.KillTweens(text), text.text, fade.isKilled", "0.10 0.10, 2, <b>, true"},
+        {"local seq = Tweens.NewSequence():AppendInterval(1):AppendCallback(function() passed = true end); "
+         "seq:SetTarget(text):OnComplete(function() done = true end); "
+         "return T.CompleteTweens(text), passed, done",
+         "1, nil, true"},
+        {"Tweens.NewSequence():AppendCallback(function() passed = true end):SetTarget(text); "
+         "return T.CompleteTweens(text, true), passed",
+         "1, true"},
+        {"T.TweenText(text, 'Goal', 1); T.TweenFade(text, 0.5, 1); return T.KillTweens(text, true), text.text, "
+         "text.color.a",
+         "2, Goal, 0.5"},
+        {"text.color = Color.White; T.TweenBlendableTint(text, Color.New(0, 1, 1), 1); "
+         "T.TweenBlendableTint(text, Color.New(1, 1, 1, 0), 1); "
+         "return T.CompleteTweens(text), text.color.r, text.color.g, text.color.a",
+         "2, 0, 1, 0"},
+        {"T.TweenTint(text, Color.New(1, 0, 0), 1):Complete(); return text.color.g", "0"},
+        {"T.TweenFade(image, 0.25, 1):Complete(); T.TweenTint(image, Color.Black, 1); "
+         "return image.color.a, T.KillTweens(image), T.PauseTweens(image.transform)",
+         "0.25, 1, 0"},
+    });
+    ExpectErrors({
+        {"T.TweenFade(text.transform, 0, 1)", "invalid arguments to method: Tovarin.Qor.UI.LinkImageText.TweenFade"},
+        {"T.TweenTint(text.transform, Color.White, 1)", "LinkImageText.TweenTint"},
+        {"T.TweenText(image, 'Goal', 1)", "UiText"},
+        {"T.GoToTweens(text)", "GoToTweens"},
+    });
 }
 
 TEST_F(TextWidgetSurface, AnImageLabelsSettingsAreReadAndWrittenAndMarkIt) {

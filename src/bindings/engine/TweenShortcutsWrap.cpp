@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/text/UiText.h"
 
 namespace Bindings {
 namespace {
@@ -68,7 +69,12 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
         .Method("TweenMoveAnchoredY", MoveAnchoredAlong<Tweens::Y>)
         .Method("TweenResize", &UiTweens::Resize);
     lua.Class<CanvasGroup, UiBehaviour>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
-    lua.Class<Graphic, UiBehaviour>("Graphic").Method("TweenTint", &UiTweens::Tint).Method("TweenFade", Fade<Graphic>);
+    lua.Class<Graphic, UiBehaviour>("Graphic")
+        .Method("TweenTint", &UiTweens::Tint)
+        .Method("TweenBlendableTint", &UiTweens::BlendableTint)
+        .Method("TweenFade", Fade<Graphic>);
+    lua.Class<UiText, MaskableGraphic>("UiText").Method("TweenText", &UiTweens::TypeIn,
+                                                        Defaults(true, ScrambleMode::None, nullptr));
     lua.Class<UiImage, MaskableGraphic>("UiImage").Method(
         "TweenFillAmount", [](UiImage& self, float end, float duration) {
             return Tweens::Of(self, &UiImage::GetFillAmount, &UiImage::SetFillAmount, end, duration);

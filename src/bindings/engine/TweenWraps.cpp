@@ -1,4 +1,5 @@
 #include "bindings/Unit.h"
+#include "engine/animation/tweens/TextTyping.h"
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/core/EngineObject.h"
 #include "engine/script/ScriptDelegate.h"
@@ -39,11 +40,6 @@ void AddValueSetter(ClassTable<Tweener>& table, const char* name) {
      ...);
 }
 
-template <auto Control>
-void ControlAll(const Object& target) {
-    for (const Ref<Tween>& tween : Tweens::GetAll(target)) std::invoke(Control, *tween);
-}
-
 }  // namespace
 
 BRASCA_UNIT(Tweening_Motion_TweensWrap) {
@@ -58,12 +54,18 @@ BRASCA_UNIT(Tweening_Motion_TweensWrap) {
 
     // Any engine object can be the target of tweens.
     lua.Class<EngineObject>("EngineObject")
+        .Method("TogglePauseTweens", &Tweens::TogglePause)
+        .Method("SmoothRewindTweens", &Tweens::SmoothRewind)
+        .Method("RewindTweens", &Tweens::Rewind, Defaults(true))
+        .Method("RestartTweens", &Tweens::Restart, Defaults(true))
+        .Method("PlayTweensForward", &Tweens::PlayForward)
+        .Method("PlayTweensBackwards", &Tweens::PlayBackwards)
+        .Method("PlayTweens", &Tweens::Play)
+        .Method("PauseTweens", &Tweens::Pause)
+        .Method("GoToTweens", &Tweens::GoTo, Defaults(false))
+        .Method("FlipTweens", &Tweens::Flip)
         .Method("KillTweens", &Tweens::Kill, Defaults(false))
-        .Method("CompleteTweens", ControlAll<&Tween::Complete>)
-        .Method("PlayTweens", ControlAll<&Tween::Play>)
-        .Method("PauseTweens", ControlAll<&Tween::Pause>)
-        .Method("RewindTweens", ControlAll<&Tween::Rewind>)
-        .Method("RestartTweens", ControlAll<&Tween::Restart>);
+        .Method("CompleteTweens", &Tweens::Complete, Defaults(false));
 }
 
 BRASCA_UNIT(Tweening_Motion_TweenWrap) {
@@ -83,10 +85,10 @@ BRASCA_UNIT(Tweening_Motion_TweenWrap) {
         .Method("OnKill", &Tween::OnKill)
         .Method("Play", &Tween::Play)
         .Method("Pause", &Tween::Pause)
-        .Method("Rewind", &Tween::Rewind)
-        .Method("Restart", &Tween::Restart)
-        .Method("GoTo", &Tween::GoTo)
-        .Method("Complete", &Tween::Complete)
+        .Method("Rewind", &Tween::Rewind, Defaults(true))
+        .Method("Restart", &Tween::Restart, Defaults(true))
+        .Method("GoTo", &Tween::GoTo, Defaults(false))
+        .Method("Complete", &Tween::Complete, Defaults(true))
         .Method("Kill", &Tween::Kill, Defaults(false))
         .Property("target", &Tween::GetTarget)
         .Property("easing", &Tween::GetEasing)
@@ -102,6 +104,7 @@ BRASCA_UNIT(Tweening_Motion_TweenWrap) {
         .Property("isKilled", &Tween::IsKilled);
     lua.Enumeration<Easing>("Easing");
     lua.Enumeration<LoopType>("LoopType");
+    lua.Enumeration<ScrambleMode>("ScrambleMode");
 }
 
 BRASCA_UNIT(Tweening_Motion_SequenceWrap) {

@@ -1,10 +1,30 @@
 #include "bindings/Unit.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "widgets/text/ImageLabel.h"
 #include "widgets/text/LanguageImage.h"
 #include "widgets/text/LinkImageText.h"
 
 namespace Bindings {
+namespace {
+
+/// A control of the tweens of any component.
+template <auto Control, class... P>
+int OnComponent(const Component& target, P... arguments) {
+    return Control(target, arguments...);
+}
+
+/// The form for a text of a tween that any graphic has; scripts meet the graphic's first, which a text passes too.
+template <auto Start, class P>
+Ref<Tweener> OnText(UiText& target, P end, float duration) {
+    return Start(target, end, duration);
+}
+
+Ref<Tweener> Fade(Graphic& target, float alpha, float duration) {
+    return UiTweens::Fade(target, alpha, duration);
+}
+
+}  // namespace
 
 using namespace Tovarin::Qor;
 using UI::LanguageImage, UI::LinkImageText;
@@ -29,11 +49,30 @@ BRASCA_UNIT(Tovarin_Qor_ImageLabelWrap) {
         .Property("animationDelay", &ImageLabel::GetAnimationDelay, &ImageLabel::SetAnimationDelay);
 }
 
-// The tween shortcuts of a text come with its bases, under the tween library's names.
+// The tween shortcuts of its bases again, as functions of the target, under the names that the bases give them.
 BRASCA_UNIT(Tovarin_Qor_UI_LinkImageTextWrap) {
     lua.Class<LinkImageText, UiText>("LinkImageText")
         .Method("SetVerticesDirty", &LinkImageText::SetVerticesDirty)
         .Method("OnPointerClick", &LinkImageText::OnPointerClick)
+        .Function("TogglePauseTweens", OnComponent<&Tweens::TogglePause>)
+        .Function("SmoothRewindTweens", OnComponent<&Tweens::SmoothRewind>)
+        .Function("RewindTweens", OnComponent<&Tweens::Rewind, bool>, Defaults(true))
+        .Function("RestartTweens", OnComponent<&Tweens::Restart, bool>, Defaults(true))
+        .Function("PlayTweensForward", OnComponent<&Tweens::PlayForward>)
+        .Function("PlayTweensBackwards", OnComponent<&Tweens::PlayBackwards>)
+        .Function("PlayTweens", OnComponent<&Tweens::Play>)
+        .Function("PauseTweens", OnComponent<&Tweens::Pause>)
+        .Function("GoToTweens", OnComponent<&Tweens::GoTo, float, bool>, Defaults(false))
+        .Function("FlipTweens", OnComponent<&Tweens::Flip>)
+        .Function("KillTweens", OnComponent<&Tweens::Kill, bool>, Defaults(false))
+        .Function("CompleteTweens", OnComponent<&Tweens::Complete, bool>, Defaults(false))
+        .Function("TweenBlendableTint", &UiTweens::BlendableTint)
+        .Function("TweenBlendableTint", OnText<&UiTweens::BlendableTint, Color>)
+        .Function("TweenText", &UiTweens::TypeIn, Defaults(true, ScrambleMode::None, nullptr))
+        .Function("TweenFade", Fade)
+        .Function("TweenFade", OnText<Fade, float>)
+        .Function("TweenTint", &UiTweens::Tint)
+        .Function("TweenTint", OnText<&UiTweens::Tint, Color>)
         .StaticProperty(
             "funLoadSprite", [] { return LinkImageText::funLoadSprite(); },
             [](const LinkImageText::SpriteLoader& loader) { LinkImageText::funLoadSprite() = loader; })

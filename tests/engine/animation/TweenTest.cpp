@@ -163,6 +163,126 @@ TEST_F(Tweening, ASequenceRunsBackAndStopsWhereItIsKilled) {
     EXPECT_EQ(XAfter(1), 1);
 }
 
+// The target's tween of x waited 0.2 s and is half way; its tween of y was paused at 0.2. One frame of 0.1 s follows.
+TEST_F(Tweening, ControlsATargetsTweensAndCountsThoseItChanged) {
+    using Control = std::function<int()>;
+    struct Case {
+        const char* name;
+        Control control;
+        int changed;
+        Vector2 shown;
+        bool isBackwards;
+    };
+    const Object& target = transform;
+    const auto andPlay = [&](Control control) {
+        return [&, control] {
+            const int changed = control();
+            Tweens::Play(target);
+            return changed;
+        };
+    };
+    const Case cases[] = {
+        {"toggle pause", [&] { return Tweens::TogglePause(target); }, 2, {5, 3}, false},
+        {"smooth rewind", [&] { return Tweens::SmoothRewind(target); }, 2, {4, 1}, true},
+        {"rewind", andPlay([&] { return Tweens::Rewind(target); }), 2, {0, 1}, false},
+        {"rewind without delay", andPlay([&] { return Tweens::Rewind(target, false); }), 2, {1, 1}, false},
+        {"restart", [&] { return Tweens::Restart(target); }, 2, {0, 1}, false},
+        {"restart without delay", [&] { return Tweens::Restart(target, false); }, 2, {1, 1}, false},
+        {"play forward", [&] { return Tweens::PlayForward(target); }, 1, {6, 3}, false},
+        {"play backwards", [&] { return Tweens::PlayBackwards(target); }, 2, {4, 1}, true},
+        {"play", [&] { return Tweens::Play(target); }, 1, {6, 3}, false},
+        {"pause", [&] { return Tweens::Pause(target); }, 1, {5, 2}, false},
+        {"go to", [&] { return Tweens::GoTo(target, 0.8f); }, 2, {9, 8}, false},
+        {"go to and play", [&] { return Tweens::GoTo(target, 0.8f, true); }, 2, {9, 9}, false},
+        {"flip", [&] { return Tweens::Flip(target); }, 2, {4, 2}, true},
+        {"kill", [&] { return Tweens::Kill(target); }, 2, {5, 2}, false},
+        {"kill and complete", [&] { return Tweens::Kill(target, true); }, 2, {10, 10}, false},
+        {"complete", [&] { return Tweens::Complete(target); }, 2, {10, 10}, false},
+    };
+    const auto other = SceneObject::Create("other");
+    const auto elsewhere = Tweens::Move(other->GetTransform(), {1, 1, 1}, 99);
+    for (const auto& [name, control, changed, shown, isBackwards] : cases) {
+        transform.SetLocalPosition({});
+        const auto x = Slide(10, 1);
+        x->SetDelay(0.2f);
+        const auto y = Tweens::MoveLocal(transform, Tweens::Y, 10, 1);
+        y->SetEasing(Easing::Linear);
+        Frames::RunFor(0.2);
+        y->Pause();
+        Frames::RunFor(0.5);
+
+        EXPECT_EQ(control(), changed) << name;
+        Frames::Step(1, 0.1);
+        EXPECT_THAT(Vector2(transform.GetLocalPosition()), Near(shown)) << name;
+        EXPECT_EQ(x->IsBackwards(), isBackwards) << name;
+        EXPECT_EQ(y->IsBackwards(), isBackwards) << name;
+        Tweens::Kill(transform);
+    }
+    EXPECT_TRUE(elsewhere->IsPlaying());
+    EXPECT_EQ(Tweens::Pause(other->GetTransform()), 1);
+}
+
+TEST_F(Tweening, PlaysBackwardsThroughItsLoopsAndStopsAtTheStart) {
+    const auto tween = Slide(10, 1);
+    tween->SetLoops(2).OnLoop(Note('o'));
+    EXPECT_EQ(XAfter(1.5), 5);
+    tween->PlayBackwards();
+    EXPECT_EQ(XAfter(0.8), 7);
+    EXPECT_EQ(XAfter(2), 0);
+    EXPECT_FALSE(tween->IsPlaying());
+    EXPECT_FALSE(tween->IsKilled());
+    tween->Flip();
+    EXPECT_EQ(XAfter(0.5), 5);
+    EXPECT_EQ(trace, "o");
+    tween->Kill();
+    transform.SetLocalPosition({});
+
+    // Back in its first loop, the sequence stands after its callback without having run it again.
+    const auto sequence = Tweens::NewSequence();
+    sequence->Append(Slide(10, 1)).AppendCallback(Note('b')).Append(Slide(30, 1)).SetLoops(2);
+    EXPECT_EQ(XAfter(2.5), 5);
+    sequence->PlayBackwards();
+    EXPECT_EQ(XAfter(1), 20);
+    EXPECT_EQ(XAfter(2), 0);
+    EXPECT_EQ(trace, "ob");
+    sequence->PlayForward();
+    EXPECT_EQ(XAfter(1.5), 20);
+    EXPECT_EQ(trace, "obb");
+}
+
+TEST_F(Tweening, CompletesWithOrWithoutTheCallbacksOnTheWay) {
+    for (const bool withCallbacks : {true, false}) {
+        trace.clear();
+        transform.SetLocalPosition({});
+        const auto inner = Slide(10, 1);
+        inner->OnComplete(Note('i'));
+        const auto sequence = Tweens::NewSequence();
+        sequence->Append(inner).AppendCallback(Note('b')).Append(Slide(30, 1)).OnComplete(Note('>'));
+        sequence->Complete(withCallbacks);
+        EXPECT_EQ(XAfter(0), 30);
+        EXPECT_EQ(trace, withCallbacks ? "ib>" : ">");
+        EXPECT_TRUE(sequence->IsKilled());
+    }
+}
+
+TEST_F(Tweening, RewindsSmoothlyFromWhereItLooksTheSameInItsFirstLoop) {
+    const auto tween = Slide(10, 1);
+    tween->SetLoops(3, LoopType::BackAndForth);
+    EXPECT_EQ(XAfter(1.3), 7);
+    tween->SmoothRewind();
+    EXPECT_NEAR(tween->GetPosition(), 0.7, 1e-4);
+    EXPECT_EQ(XAfter(0.2), 5);
+    EXPECT_EQ(XAfter(1), 0);
+
+    const auto waiting = Slide(20, 1);
+    waiting->SetDelay(1);
+    Frames::RunFor(0.5);
+    waiting->SmoothRewind();
+    EXPECT_FALSE(waiting->IsPlaying());
+    waiting->Play();
+    EXPECT_EQ(XAfter(0.5), 10);
+}
+
 TEST_F(Tweening, ASequenceRefusesWhatItCannotPlay) {
     const auto outer = Tweens::NewSequence(), inner = Tweens::NewSequence();
     outer->Append(inner);

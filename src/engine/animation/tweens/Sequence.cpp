@@ -61,9 +61,15 @@ void Sequence::Show(double progress, int) {
     MoveTo(std::clamp(progress, 0.0, 1.0) * _duration);
 }
 
-void Sequence::TurnLoop(bool wasBackward, bool isBackward) {
-    MoveTo(wasBackward ? 0 : _duration);
-    if (!isBackward) MoveTo(BeforeStart);
+// Leaves the loop at the end it runs toward, and enters the next where that one begins.
+void Sequence::TurnLoop(bool wasBackward, bool isBackward, bool isGoingBack) {
+    if (!isGoingBack) {
+        MoveTo(wasBackward ? 0 : _duration);
+        if (!isBackward) MoveTo(BeforeStart);
+        return;
+    }
+    MoveTo(wasBackward ? _duration : BeforeStart);
+    MoveTo(isBackward ? 0 : _duration, true);
 }
 
 void Sequence::Release() {
@@ -93,14 +99,15 @@ void Sequence::Shift(double seconds) {
 }
 
 // Backward, later tweens are undone first, so that tweens of one value hand it back in order.
-void Sequence::MoveTo(double time) {
+void Sequence::MoveTo(double time, bool isJump) {
     const double from = std::exchange(_time, time);
     const bool isForward = time >= from;
+    const bool isQuiet = isJump || IsQuietInside();
     for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry entry = _entries[isForward ? i : _entries.size() - 1 - i];
         if (entry.time > std::max(from, time)) continue;
-        if (entry.tween) entry.tween->Seek(time - entry.time);
-        if (isForward && entry.time > from) Guarded(entry.callback);
+        if (entry.tween) entry.tween->Seek(time - entry.time, isQuiet);
+        if (isForward && entry.time > from && !isQuiet) Guarded(entry.callback);
     }
 }
 

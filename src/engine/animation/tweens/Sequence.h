@@ -42,13 +42,14 @@ private:
 
     void Show(double progress, int laps) override;
     void ShowUnplayed() override { MoveTo(BeforeStart); }
-    void TurnLoop(bool wasBackward, bool isBackward) override;
+    void TurnLoop(bool wasBackward, bool isBackward, bool isGoingBack) override;
     void Release() override;
 
     void RequireUnstarted() const;
     void Add(Entry entry);
     void Shift(double seconds);
-    void MoveTo(double time);
+    /// Runs the callbacks passed on the way forward, unless it is a jump.
+    void MoveTo(double time, bool isJump = false);
 
     std::vector<Entry> _entries;  // By time.
     double _duration = 0;

@@ -59,22 +59,40 @@ public:
     double GetTotalDuration() const;
     double GetPosition() const { return _position; }
 
-    bool IsPlaying() const { return !_isKilled && !_isPaused && !_isComplete; }
+    /// Not killed, not paused, and not yet at the end it plays toward.
+    bool IsPlaying() const;
     bool IsComplete() const { return _isComplete; }
     bool IsKilled() const { return _isKilled; }
+    bool IsPaused() const { return _isPaused; }
+
+    /// Whether it plays toward its start. Its delay is only waited for on the way forward.
+    bool IsBackwards() const { return _isBackwards; }
 
     void Play() { _isPaused = false; }
     void Pause() { _isPaused = true; }
+    void TogglePause() { _isPaused = !_isPaused; }
+    void PlayForward();
+    void PlayBackwards();
 
-    /// Back to the start, and pauses.
-    void Rewind();
+    /// Turns it round, and leaves it paused or playing.
+    void Flip() { _isBackwards = !_isBackwards; }
 
-    /// Back to the start and its delay, and plays.
-    void Restart();
-    void GoTo(float position);
+    /// Back to the start, and pauses. With `includeDelay` the delay is waited for again.
+    void Rewind(bool includeDelay = true);
 
-    /// Jumps to the end, with the callbacks on the way. A tween that loops forever has no end, and ignores this.
-    void Complete();
+    /// Plays back to the start from where it shows the same in its first loop, or through every loop when each goes
+    /// on from the last. One that still waits for its delay waits no longer, and pauses.
+    void SmoothRewind();
+
+    /// Back to the start, and plays forward. With `includeDelay` the delay is waited for again.
+    void Restart(bool includeDelay = true);
+
+    /// With `andPlay` it also plays; otherwise it stays paused or playing as it was.
+    void GoTo(float position, bool andPlay = false);
+
+    /// Jumps to the end. Its own callbacks run, and `withCallbacks` says whether those on the way do: a sequence's,
+    /// and those of the tweens in it. A tween that loops forever has no end, and ignores this.
+    void Complete(bool withCallbacks = true);
     void Kill(bool complete = false);
 
 protected:
@@ -89,21 +107,26 @@ protected:
     /// Shows the state from before the tween was played.
     virtual void ShowUnplayed() { Show(0, 0); }
 
-    /// Time has run past the end of a loop into another.
-    virtual void TurnLoop(bool /*wasBackward*/, bool /*isBackward*/) {}
+    /// Time has run past the end of a loop into another, or back past its start with `isGoingBack`.
+    virtual void TurnLoop(bool /*wasBackward*/, bool /*isBackward*/, bool /*isGoingBack*/) {}
 
     /// Drops what the tween holds.
     virtual void Release() {}
 
     bool HasBegun() const { return _hasBegun; }
 
+    /// Whether the callbacks inside it are to be skipped, as while it completes without them.
+    bool IsQuietInside() const { return _isQuietInside; }
+
 private:
     friend class Sequence;
     friend class Tweens;
 
     void Advance(float delta, float unscaledDelta);
-    void Seek(double position);
-    void ShowPosition(int loopsBefore);
+
+    /// `isQuiet` skips its callbacks too, for a tween inside a sequence that skips its own.
+    void Seek(double position, bool isQuiet = false);
+    void ShowPosition(int shownLoop);
     bool IsBackward(int loop) const { return _loopType == LoopType::BackAndForth && loop % 2 == 1; }
     Tween& Listen(Action& slot, Action callback);
 
@@ -123,6 +146,8 @@ private:
     bool _isInSequence = false;
     bool _hasBegun = false;
     bool _isPaused = false;
+    bool _isBackwards = false;
+    bool _isQuietInside = false;
     bool _isComplete = false;
     bool _isKilled = false;
 };

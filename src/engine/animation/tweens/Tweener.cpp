@@ -26,6 +26,13 @@ Tweener& Tweener::SetShortestTurn(bool isShortestTurn) {
     return *this;
 }
 
+Tweener& Tweener::SetBlendable() {
+    if (IsKilled()) return *this;
+    _start = Getter(_get)().numbers;
+    _isBlendable = true;
+    return *this;
+}
+
 Tweener& Tweener::Reverse() {
     if (IsKilled()) return *this;
     Begin();
@@ -53,8 +60,12 @@ void Tweener::Begin() {
 void Tweener::Show(double progress, int laps) {
     if (IsKilled()) return;
     const bool isAtEnd = progress == 1 && laps == 0 && !_isRelative;
-    const glm::dvec4 value = isAtEnd ? _end : *_start + GetChange() * (progress + laps);
+    glm::dvec4 value = isAtEnd ? _end : *_start + GetChange() * (progress + laps);
     const Setter set = _set;
+    if (_isBlendable) {
+        const glm::dvec4 before = std::exchange(_shown, value).value_or(*_start);
+        value += Getter(_get)().numbers - before;
+    }
     set(_isSnapping ? glm::round(value) : value);
 }
 

@@ -56,6 +56,10 @@ public:
     /// The value is a set of angles, and each turns the shorter way round.
     Tweener& SetShortestTurn(bool isShortestTurn = true);
 
+    /// Adds its change to the value as it stands at each step, so that blendable tweens of one value add up instead
+    /// of each setting it. The change is the end value less the value at this call.
+    Tweener& SetBlendable();
+
     /// Runs from the end value to the present one instead, and shows the end value at once.
     Tweener& Reverse();
 
@@ -74,11 +78,15 @@ private:
     Getter _get;
     Setter _set;
     std::optional<glm::dvec4> _start;
+
+    /// Of a blendable tween: what it had made of the value at its last step.
+    std::optional<glm::dvec4> _shown;
     glm::dvec4 _end;
     float _duration;
     bool _isRelative = false;
     bool _isSnapping = false;
     bool _isShortestTurn = false;
+    bool _isBlendable = false;
 };
 
 }  // namespace Engine

@@ -76,10 +76,67 @@ std::vector<Ref<Tween>> Tweens::GetAll(const Object& target) {
     return tweens;
 }
 
+int Tweens::TogglePause(const Object& target) {
+    return Control(target, &Tween::TogglePause);
+}
+
+int Tweens::SmoothRewind(const Object& target) {
+    return Control(target, &Tween::SmoothRewind);
+}
+
+int Tweens::Rewind(const Object& target, bool includeDelay) {
+    return Control(target, [=](Tween& tween) { tween.Rewind(includeDelay); });
+}
+
+int Tweens::Restart(const Object& target, bool includeDelay) {
+    return Control(target, [=](Tween& tween) { tween.Restart(includeDelay); });
+}
+
+int Tweens::PlayForward(const Object& target) {
+    return Control(target, &Tween::PlayForward);
+}
+
+int Tweens::PlayBackwards(const Object& target) {
+    return Control(target, &Tween::PlayBackwards);
+}
+
+int Tweens::Play(const Object& target) {
+    return Control(target, &Tween::Play);
+}
+
+int Tweens::Pause(const Object& target) {
+    return Control(target, &Tween::Pause);
+}
+
+int Tweens::GoTo(const Object& target, float position, bool andPlay) {
+    return Control(target, [=](Tween& tween) { tween.GoTo(position, andPlay); });
+}
+
+int Tweens::Flip(const Object& target) {
+    return Control(target, &Tween::Flip);
+}
+
 int Tweens::Kill(const Object& target, bool complete) {
+    return Control(target, [=](Tween& tween) { tween.Kill(complete); });
+}
+
+int Tweens::Complete(const Object& target, bool withCallbacks) {
+    return Control(target, [=](Tween& tween) { tween.Complete(withCallbacks); });
+}
+
+// A callback of one tween may change the others, which then count as changed too.
+int Tweens::Control(const Object& target, const std::function<void(Tween&)>& control) {
+    const auto stateOf = [](const Tween& tween) {
+        return std::tuple(tween._position, tween._waited, tween._isPaused, tween._isBackwards, tween._isComplete,
+                          tween._isKilled);
+    };
     const auto tweens = GetAll(target);
-    for (const Ref<Tween>& tween : tweens) tween->Kill(complete);
-    return static_cast<int>(tweens.size());
+    std::vector<decltype(stateOf(*tweens[0]))> before;
+    for (const Ref<Tween>& tween : tweens) before.push_back(stateOf(*tween));
+    for (const Ref<Tween>& tween : tweens) control(*tween);
+    int changed = 0;
+    for (size_t i = 0; i < tweens.size(); ++i) changed += stateOf(*tweens[i]) != before[i];
+    return changed;
 }
 
 Ref<Tweener> Tweens::Start(Tweener::Getter get, Tweener::Setter set, const TweenValue& end, float duration,

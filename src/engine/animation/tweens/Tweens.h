@@ -58,11 +58,25 @@ public:
     static std::vector<Ref<Tween>> GetAll();
     static std::vector<Ref<Tween>> GetAll(const Object& target);
 
-    /// Gives the number killed.
+    /// Each control of a target's tweens does to all of them what the tween's control of that name does, and gives
+    /// the number of those that it changed: moved, turned round, paused or played, completed or killed.
+    static int TogglePause(const Object& target);
+    static int SmoothRewind(const Object& target);
+    static int Rewind(const Object& target, bool includeDelay = true);
+    static int Restart(const Object& target, bool includeDelay = true);
+    static int PlayForward(const Object& target);
+    static int PlayBackwards(const Object& target);
+    static int Play(const Object& target);
+    static int Pause(const Object& target);
+    static int GoTo(const Object& target, float position, bool andPlay = false);
+    static int Flip(const Object& target);
     static int Kill(const Object& target, bool complete = false);
+    static int Complete(const Object& target, bool withCallbacks = false);
 
 private:
     class Player;
+
+    static int Control(const Object& target, const std::function<void(Tween&)>& control);
 
     template <class T>
     static TweenValue ToTweenValue(const T& value) {
