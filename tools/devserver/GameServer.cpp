@@ -17,6 +17,9 @@ constexpr char AccountPrefix[] = "user-";
 /// Longer lines are not passed on; the client's input field stops well before.
 constexpr std::size_t LongestLine = 512;
 
+/// About a minute of voice.
+constexpr std::size_t LongestVoice = 1 << 20;
+
 Engine::Bytes MakeFrame(std::uint32_t code, Engine::Bytes data) {
     Tovarin::Qor::Protobuf::Envelope envelope;
     envelope.code = code;
@@ -71,7 +74,7 @@ private:
         switch (envelope.code) {
             case Messages::Club: return AnswerClub(Messages::DecodeText(data));
             case Messages::Squad: return Reply(Messages::Squad, Messages::EncodeSquad(_world.squad));
-            case Messages::Chat: return Say(Messages::DecodeText(data));
+            case Messages::Chat: return Say(Messages::DecodeChatSay(data));
             case Messages::ChatJoin: return Join();
             case Messages::Reward: return Claim();
             case Messages::Tickets: return Buy(Messages::DecodeCount(data));
@@ -98,9 +101,13 @@ private:
               Messages::EncodeChatLine({.sender = _world.coach, .text = _world.welcome, .notice = true}));
     }
 
-    void Say(const std::string& text) {
-        if (text.empty() || text.size() > LongestLine) return;
-        const ChatLine line{.sender = _account, .text = text};
+    void Say(ChatLine line) {
+        const bool isVoice = !line.voice.empty();
+        if (isVoice ? line.voice.size() > LongestVoice || line.milliseconds <= 0
+                    : line.text.empty() || line.text.size() > LongestLine)
+            return;
+        if (isVoice) line.text.clear();
+        line.sender = _account;
         _room.history.push_back(line);
         while (_room.history.size() > _world.chatHistory) _room.history.pop_front();
         fmt::print("message {}\n", static_cast<std::uint32_t>(Messages::Chat));

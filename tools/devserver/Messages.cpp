@@ -10,7 +10,8 @@ using Engine::AsBytes, Engine::WireMessage, nlohmann::json;
 enum StandingField { StandingClub = 1, Played, Points };
 enum ClubReplyField { Name = 1, Coins, Table };
 enum PlayerField { PlayerId = 1, PlayerName, Position, Rating };
-enum ChatLineField { Sender = 1, Text, IsNotice };
+enum ChatLineField { Sender = 1, Text, IsNotice, Voice, Milliseconds };
+enum ChatSayField { SaidText = 1, SaidVoice, SaidMilliseconds };
 enum RewardField { Amount = 1, RewardCoins };
 
 // Negative numbers travel as ten-byte varints.
@@ -57,6 +58,10 @@ Engine::Bytes EncodeChatLine(const ChatLine& line) {
     message.AddBytes(Sender, AsBytes(line.sender));
     message.AddBytes(Text, AsBytes(line.text));
     if (line.notice) message.AddVarint(IsNotice, 1);
+    if (!line.voice.empty()) {
+        message.AddBytes(Voice, AsBytes(line.voice));
+        message.AddVarint(Milliseconds, AsVarint(line.milliseconds));
+    }
     return message.Serialize();
 }
 
@@ -72,6 +77,16 @@ Engine::Bytes EncodeNotice(const std::string& text) {
     WireMessage message;
     message.AddBytes(TextField, AsBytes(text));
     return message.Serialize();
+}
+
+ChatLine DecodeChatSay(Engine::ByteSpan bytes) {
+    const WireMessage message(bytes);
+    const auto text = [&](int field) {
+        const std::optional<Engine::Bytes> found = message.FindBytes(field);
+        return found ? std::string(Engine::AsText(*found)) : std::string();
+    };
+    const auto milliseconds = static_cast<std::int32_t>(message.FindVarint(SaidMilliseconds).value_or(0));
+    return {.text = text(SaidText), .voice = text(SaidVoice), .milliseconds = milliseconds};
 }
 
 int DecodeCount(Engine::ByteSpan bytes) {

@@ -28,6 +28,8 @@ struct Player {
 struct ChatLine {
     std::string sender, text;
     bool notice = false;
+    std::string voice;
+    int milliseconds = 0;
 };
 
 /// A `ClubReply` from a record of `name`, `coins` and `table`, whose coins may be replaced.
@@ -39,6 +41,9 @@ Engine::Bytes EncodeNotice(const std::string& text);
 
 /// The text field of a `ClubRequest` or a `ChatSay`; empty when it is missing. Throws when the bytes are no message.
 std::string DecodeText(Engine::ByteSpan bytes);
+
+/// A `ChatSay` as the line that everyone hears, still without its sender.
+ChatLine DecodeChatSay(Engine::ByteSpan bytes);
 
 /// The count of a `TicketRequest`; 0 when it is missing. Throws when the bytes are no message.
 int DecodeCount(Engine::ByteSpan bytes);

@@ -1,5 +1,5 @@
 
- 
+•
 
 club.protobrasca"#
 ClubRequest
@@ -20,13 +20,17 @@ club.protobrasca"#
 rating (Rrating"6
 
 SquadReply(
-players (2.brasca.PlayerRplayers"
+players (2.brasca.PlayerRplayers"W
 ChatSay
-text (	Rtext"N
+text (	Rtext
+voice (	Rvoice"
+milliseconds (Rmilliseconds"ˆ
 ChatLine
 sender (	Rsender
 text (	Rtext
-notice (Rnotice"
+notice (Rnotice
+voice (	Rvoice"
+milliseconds (Rmilliseconds"
 
 ChatJoin"
 RewardRequest";

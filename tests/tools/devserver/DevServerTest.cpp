@@ -153,10 +153,27 @@ TEST_F(RunningDevServer, GivesEveryoneInTheRoomEachLineAndTheSpeakerTheCoachsRep
               "\x12\x03Yes\x18\x01"s);
     EXPECT_EQ(ReadFrame(listener), "\x08\xeb\x07\x12\x09"s + line);
 
+    // A voice message travels without a text; one without a length is passed over.
+    asio::write(speaker, asio::buffer(Frame('\xeb',
+                                            "\x12\x04"
+                                            "AAAA"s) +
+                                      Frame('\xeb',
+                                            "\x12\x04"
+                                            "AAAA\x18\xdc\x0b"s)));
+    const std::string voice =
+        "\x0a\x02me\x12\x00\x22\x04"
+        "AAAA\x28\xdc\x0b"s;
+    EXPECT_EQ(ReadFrame(speaker), "\x08\xeb\x07\x12\x0f"s + voice);
+    EXPECT_EQ(ReadFrame(speaker),
+              "\x08\xeb\x07\x12\x0d\x0a\x05"
+              "Coach"
+              "\x12\x02No\x18\x01"s);
+    EXPECT_EQ(ReadFrame(listener), "\x08\xeb\x07\x12\x0f"s + voice);
+
     // Who enters later hears the last line of the history.
     tcp::socket late = Connect();
     asio::write(late, asio::buffer(Frame('\xec')));
-    EXPECT_EQ(ReadFrame(late), "\x08\xec\x07\x12\x09"s + line);
+    EXPECT_EQ(ReadFrame(late), "\x08\xec\x07\x12\x0f"s + voice);
     EXPECT_EQ(ReadFrame(late), "\x08\xec\x07\x12\x0d"s + welcome);
 }
 

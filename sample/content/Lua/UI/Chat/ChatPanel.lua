@@ -18,13 +18,26 @@ local function Plain(text)
     end):gsub(">", "＞"):gsub("＜quad name=(%w+) size=([1-4]%d) ?/?＞", "<quad name=%1 size=%2 />"))
 end
 
+-- A voice message is the recording's samples, as the microphone popup hands them over, at its rate.
+local VoiceRate = 8000
+
+local function Play(bubble, voice)
+    local clip = Tovarin.Qor.AudioUtils.CreateClipByData(System.Conversion.FromBase64(voice), 1, VoiceRate)
+    local source = View.Find(bubble, "Voice"):GetComponent(Tovarin.Qor.UI.GameSoundSource)
+    Tovarin.Qor.SoundManager.Instance:PlayAudioClip(source, clip, nil)
+end
+
 local function FillLine(item, line)
     local bubble = View.Find(item, "Bubble")
-    local notice = line:GetBool("notice")
+    local notice, voice = line:GetBool("notice"), line:GetString("voice")
     View.SetText(bubble, "Sender", line:GetString("sender"))
-    View.Find(bubble, "Line"):SetActive(not notice)
+    View.Find(bubble, "Line"):SetActive(not notice and voice == "")
     View.Find(bubble, "Notice"):SetActive(notice)
-    if notice then
+    View.Find(bubble, "Voice"):SetActive(voice ~= "")
+    if voice ~= "" then
+        View.SetText(bubble, "Voice/Text", ("▶  %.1f s"):format(line:GetInt("milliseconds") / 1000))
+        View.OnClick(bubble, "Voice", function() Play(bubble, voice) end)
+    elseif notice then
         View.Find(bubble, "Notice"):GetComponent(UI.LinkImageText).text = line:GetString("text")
     else
         View.Find(bubble, "Line"):GetComponent(UI.SpriteText).text = Plain(line:GetString("text"))
@@ -38,6 +51,31 @@ local function Say()
     field.text = ""
 end
 
+-- Held down, the voice button records; let go, it sends what it heard. A button let go before the popup is there
+-- records nothing.
+local isHeld = false
+
+local function Record()
+    isHeld = true
+    Tovarin.Qor.PopupManager.Instance:ShowMicphone(function()
+        if not isHeld then return Tovarin.Qor.PopupManager.Instance:CloseMicphone() end
+        Halvane.Facade.Instance:SendNotification("MicStartRecord")
+    end)
+end
+
+local function SendRecording()
+    isHeld = false
+    local facade = Halvane.Facade.Instance
+    facade:SendNotification("MicStopRecord")
+    facade:SendNotification("MicGetClipString", function(clip)
+        local seconds = clip:GetFloat("length")
+        if seconds > 0 then
+            Socket.Send("ChatSay", { voice = clip:GetString("content"), milliseconds = math.floor(seconds * 1000) })
+        end
+    end)
+    Tovarin.Qor.PopupManager.Instance:CloseMicphone()
+end
+
 function ChatPanel.Start(mediator)
     view = mediator.ViewObject
     View.Translate(view, "BtnBack/Text", "Common.Back")
@@ -46,6 +84,12 @@ function ChatPanel.Start(mediator)
     View.Translate(view, "Room/Input/Placeholder", "Chat.Placeholder")
     View.OnClick(view, "BtnBack", function() Tovarin.Qor.LuaManager.Instance:BackPanel() end)
     View.OnClick(view, "Room/BtnSend", Say)
+    local voice, EventUtils, Kind = View.Find(view, "Room/BtnVoice"):GetComponent(UI.ButtonEx), Tovarin.Qor.EventUtils,
+        Engine.Pointer.EventKind
+    EventUtils.RemoveAllListeners(voice, Kind.PointerDown)
+    EventUtils.RemoveAllListeners(voice, Kind.PointerUp)
+    EventUtils.AddListener(voice, Kind.PointerDown, Record)
+    EventUtils.AddListener(voice, Kind.PointerUp, SendRecording)
 
     local inputObject = View.Find(view, "Room/Input")
     field = inputObject:GetComponent(Engine.UI.InputField)
@@ -71,6 +115,9 @@ function ChatPanel.HandleNotification(_, line)
     record:Set("sender", line.sender)
     record:Set("text", line.text)
     record:Set("notice", line.notice and "true" or "false")
+    record:Set("voice", line.voice or "")
+    record:Set("milliseconds", line.milliseconds or 0)
     list:EnqueueData(record)
-    print("sample: chat " .. line.sender .. ": " .. line.text)
+    local isVoice = (line.voice or "") ~= ""
+    print("sample: chat " .. line.sender .. ": " .. (isVoice and ("voice " .. line.milliseconds) or line.text))
 end
