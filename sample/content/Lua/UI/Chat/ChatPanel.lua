@@ -73,7 +73,10 @@ local function SendRecording()
             Socket.Send("ChatSay", { voice = clip:GetString("content"), milliseconds = math.floor(seconds * 1000) })
         end
     end)
-    Tovarin.Qor.PopupManager.Instance:CloseMicphone()
+    -- Notifications wait for the next frame, and the popup answers them only while it is shown.
+    Halvane.CoroutineProvider.Instance:CallLater(function()
+        Tovarin.Qor.PopupManager.Instance:CloseMicphone()
+    end, 0.2)
 end
 
 function ChatPanel.Start(mediator)
