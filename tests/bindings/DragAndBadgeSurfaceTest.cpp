@@ -6,6 +6,7 @@
 #include "support/BoundLuaTest.h"
 #include "support/Content.h"
 #include "support/Hands.h"
+#include "support/QuietScripts.h"
 #include "support/UiStage.h"
 #include "widgets/drag/DroppableItem.h"
 
@@ -16,7 +17,7 @@ using Testing::Frames, Testing::Hands;
 using Tovarin::Qor::ScriptHost;
 
 /// Calls the script's functions as the Lua host would. Entries hold it, so it must not keep the state.
-struct Host final : Object, virtual ScriptHost {
+struct Host final : Testing::QuietScripts {
     explicit Host(const Ref<LuaState>& lua) : lua(lua) {}
 
     std::optional<Values> CallFunction(const std::string&, const std::string& funcName, bool,
@@ -29,10 +30,6 @@ struct Host final : Object, virtual ScriptHost {
     Value RunCode(const std::string& code, const std::string& chunkName) override {
         return lua.lock()->Run(code, chunkName);
     }
-    void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
-    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
-    void ClosePanel(const std::string&, bool, bool, const Action&) override {}
-    void BackPanel(const Action&, bool) override {}
 
     const Weak<LuaState> lua;
 };

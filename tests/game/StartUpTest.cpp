@@ -16,6 +16,7 @@
 #include "support/Hands.h"
 #include "support/LogCapture.h"
 #include "support/Published.h"
+#include "support/QuietScripts.h"
 #include "support/Tree.h"
 #include "support/UiStage.h"
 #include "ui/UIManager.h"
@@ -157,15 +158,8 @@ TEST_F(StartUp, TheHotUpdateNamesItsSizeAndRecordsNoFailedBundleAsCurrent) {
 }
 
 /// Notes the panels that are asked for.
-struct Scripts final : Object, virtual ScriptHost {
-    std::optional<Values> CallFunction(const std::string&, const std::string&, bool, const Values&) override {
-        return {};
-    }
-    Value RunCode(const std::string&, const std::string&) override { return {}; }
+struct Scripts final : Testing::QuietScripts {
     void OpenPanel(const std::string& panel, bool, const Action&, const std::string&) override { opened = panel; }
-    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
-    void ClosePanel(const std::string&, bool, bool, const Action&) override {}
-    void BackPanel(const Action&, bool) override {}
 
     std::string opened;
 };

@@ -20,6 +20,7 @@
 #include "support/Content.h"
 #include "support/Hands.h"
 #include "support/OffscreenDisplay.h"
+#include "support/QuietScripts.h"
 #include "support/TempFolder.h"
 #include "support/UiStage.h"
 #include "ui/UIManager.h"
@@ -318,16 +319,7 @@ TEST_F(Tutorial, APanelThatFinishesAChangeStartsTheGuide) {
 }
 
 /// Notes nothing: the commands below only open panels through it.
-struct Scripts final : Object, virtual ScriptHost {
-    std::optional<Values> CallFunction(const std::string&, const std::string&, bool, const Values&) override {
-        return {};
-    }
-    Value RunCode(const std::string&, const std::string&) override { return {}; }
-    void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
-    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
-    void ClosePanel(const std::string&, bool, bool, const Action&) override {}
-    void BackPanel(const Action&, bool) override {}
-};
+struct Scripts final : Testing::QuietScripts {};
 
 TEST(LeavingTheGame, ForgetsTheGuidesStepAndItsMissions) {
     const Testing::UiStage stage({1280, 720});

@@ -19,6 +19,7 @@
 #include "support/ListStage.h"
 #include "support/Near.h"
 #include "support/OffscreenDisplay.h"
+#include "support/QuietScripts.h"
 #include "support/TempFolder.h"
 #include "ui/UIManager.h"
 #include "widgets/buttons/ButtonEx.h"
@@ -31,10 +32,7 @@ using testing::ElementsAre, testing::IsEmpty;
 using Testing::Frames, Testing::Hands;
 
 /// Answers the guide's checks from a table, and notes what it asks for.
-struct Scripts final : Object, virtual ScriptHost {
-    std::optional<Values> CallFunction(const std::string&, const std::string&, bool, const Values&) override {
-        return {};
-    }
+struct Scripts final : Testing::QuietScripts {
     Value RunCode(const std::string& code, const std::string&) override {
         checks.push_back(code);
         if (code == "fail") throw Error("attempt to index a nil value");
@@ -46,8 +44,6 @@ struct Scripts final : Object, virtual ScriptHost {
     void OpenSubPanel(const std::string& panel, const std::string& parent, const Action&) override {
         opened.push_back(panel + " below " + parent);
     }
-    void ClosePanel(const std::string&, bool, bool, const Action&) override {}
-    void BackPanel(const Action&, bool) override {}
 
     std::vector<std::string> checks, opened;
 };

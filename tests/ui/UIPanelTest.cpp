@@ -10,6 +10,7 @@
 #include "services/ScriptHost.h"
 #include "support/Content.h"
 #include "support/Hands.h"
+#include "support/QuietScripts.h"
 #include "support/UiStage.h"
 #include "ui/UICommon.h"
 #include "ui/ViewMediator.h"
@@ -22,7 +23,7 @@ using Testing::Frames, Testing::Hands;
 using Tovarin::Qor::ScriptHost;
 
 /// Notes each call as a line.
-struct Scripts final : Object, virtual ScriptHost {
+struct Scripts final : Testing::QuietScripts {
     std::optional<Values> CallFunction(const std::string& moduleName, const std::string& funcName, bool,
                                        const Values&) override {
         calls.push_back(fmt::format("call {}{}", moduleName, funcName));
@@ -32,8 +33,6 @@ struct Scripts final : Object, virtual ScriptHost {
         calls.push_back(fmt::format("run {} as {}", code, chunkName));
         return {};
     }
-    void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
-    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
     void ClosePanel(const std::string& panel, bool destroy, bool, const Action&) override {
         calls.push_back(fmt::format("{} {}", destroy ? "close" : "hide", panel));
     }

@@ -10,6 +10,7 @@
 #include "support/Frames.h"
 #include "support/Near.h"
 #include "support/OffscreenDisplay.h"
+#include "support/QuietScripts.h"
 #include "support/UiStage.h"
 #include "widgets/badges/NotifyIcon.h"
 #include "widgets/badges/NotifyIconManager.h"
@@ -36,7 +37,7 @@ const Testing::Content Templates = {
 };
 
 /// The scripts' side of badges: it notes each batch, and answers each flag with `number`, unless that is empty.
-struct Scripts final : Object, virtual ScriptHost {
+struct Scripts final : Testing::QuietScripts {
     std::optional<Values> CallFunction(const std::string& moduleName, const std::string& funcName, bool needReturn,
                                        const Values& args) override {
         EXPECT_TRUE(moduleName.empty() && !needReturn) << funcName;
@@ -49,11 +50,6 @@ struct Scripts final : Object, virtual ScriptHost {
             if (!number.empty()) NotifyIconManager::Instance()->ShowNotifyIcon(flag, number, true);
         return Values();
     }
-    Value RunCode(const std::string&, const std::string&) override { return {}; }
-    void OpenPanel(const std::string&, bool, const Action&, const std::string&) override {}
-    void OpenSubPanel(const std::string&, const std::string&, const Action&) override {}
-    void ClosePanel(const std::string&, bool, bool, const Action&) override {}
-    void BackPanel(const Action&, bool) override {}
 
     std::vector<std::vector<std::string>> batches;
     std::vector<Ref<UIFuncItem>> enabled;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "services/ScriptHost.h"
 #include "ui/ViewMediator.h"
 
 namespace Tovarin::Qor::UI {
@@ -10,7 +11,7 @@ namespace Tovarin::Qor::UI {
 /// `RequireList`, `Start`, `OnDisable`, `OnDestroy`, `ListNotifications` and `HandleNotification`.
 class LuaMediator : public ViewMediator {
 public:
-    static constexpr char Name[] = "LuaMediator";
+    static constexpr auto& Name = ScriptHost::PanelMediator;
     static constexpr int Layer = ViewLayer::UIBase;
 
     LuaMediator(const std::string& mediatorName, std::string viewComponentAsset, int layer = Layer)
