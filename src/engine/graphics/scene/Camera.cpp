@@ -1,0 +1,156 @@
+#include "engine/graphics/scene/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "engine/core/FieldList.h"
+#include "engine/scene/Transform.h"
+#include "engine/system/display/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+const Registration<Camera> CameraRegistration;
+
+/// Enabled cameras, by depth, then in the order they were enabled.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Insert(Camera* camera) {
+    auto& cameras = Cameras();
+    cameras.insert(std::ranges::upper_bound(cameras, camera->GetDepth(), {}, &Camera::GetDepth), camera);
+}
+
+void Erase(Camera* camera) {
+    std::erase(Cameras(), camera);
+}
+
+/// The camera's place without its scale, which a view never takes.
+Matrix CameraToWorld(const Transform& transform) {
+    return Compose(transform.GetPosition(), transform.GetRotation(), Vector3(1));
+}
+
+}  // namespace
+
+std::span<const EnumEntry> EnumEntries(Projection) {
+    using enum Projection;
+    static constexpr EnumEntry Entries[] = {{"Perspective", Perspective}, {"Orthographic", Orthographic}};
+    return Entries;
+}
+
+std::span<const EnumEntry> EnumEntries(CameraClear) {
+    using enum CameraClear;
+    static constexpr EnumEntry Entries[] = {{"SolidColor", SolidColor}, {"DepthOnly", DepthOnly}, {"Nothing", Nothing}};
+    return Entries;
+}
+
+std::span<const EnumEntry> EnumEntries(DepthTextureMode) {
+    using enum DepthTextureMode;
+    static constexpr EnumEntry Entries[] = {{"None", None}, {"Depth", Depth}};
+    return Entries;
+}
+
+Camera* Camera::GetMain() {
+    for (Camera* camera : Cameras())
+        if (camera->GetSceneObject().GetTag() == MainTag) return camera;
+    return nullptr;
+}
+
+std::span<Camera* const> Camera::GetAll() {
+    return Cameras();
+}
+
+void Camera::SetOrthographic(bool isOrthographic) {
+    _projection = isOrthographic ? Projection::Orthographic : Projection::Perspective;
+}
+
+void Camera::SetDepth(float depth) {
+    _depth = depth;
+    if (!IsActiveAndEnabled()) return;
+    Erase(this);
+    Insert(this);
+}
+
+PixelSize Camera::GetPixelSize() const {
+    return _targetTexture ? _targetTexture->GetSize() : Screen::GetSize();
+}
+
+float Camera::GetAspect() const {
+    const PixelSize size = GetPixelSize();
+    return size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+}
+
+Matrix Camera::GetWorldToCamera() const {
+    return glm::inverse(CameraToWorld(GetTransform()));
+}
+
+Matrix Camera::GetProjectionMatrix() const {
+    const float aspect = GetAspect();
+    if (IsOrthographic()) {
+        const float height = _orthographicSize, width = height * aspect;
+        return glm::orthoLH_NO(-width, width, -height, height, _nearClip, _farClip);
+    }
+    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _nearClip, _farClip);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
+    const Vector3 inView = TransformPoint(GetWorldToCamera(), point);
+    const Vector4 clip = GetProjectionMatrix() * Vector4(inView, 1);
+    const Vector2 device = Vector2(clip) / clip.w;
+    return {(device.x + 1) / 2, (device.y + 1) / 2, inView.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
+    const Vector2 device = Vector2(point) * 2.0f - Vector2(1);
+    const float halfHeight = IsOrthographic() ? _orthographicSize : point.z * std::tan(glm::radians(_fieldOfView) / 2);
+    const Vector3 inView{device.x * halfHeight * GetAspect(), device.y * halfHeight, point.z};
+    return TransformPoint(CameraToWorld(GetTransform()), inView);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
+    const PixelSize size = GetPixelSize();
+    return {point.x / static_cast<float>(std::max(size.x, 1)), point.y / static_cast<float>(std::max(size.y, 1)),
+            point.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
+    const PixelSize size = GetPixelSize();
+    return {point.x * static_cast<float>(size.x), point.y * static_cast<float>(size.y), point.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+    const Vector3 near = ScreenToWorldPoint({point, _nearClip});
+    const Vector3 far = ScreenToWorldPoint({point, _nearClip + 1});
+    return {near, far - near};
+}
+
+void Camera::ListFields(FieldList& fields) {
+    Behaviour::ListFields(fields);
+    fields.Add("projection", _projection).Add("fieldOfView", _fieldOfView).Add("orthographicSize", _orthographicSize);
+    fields.Add("nearClip", _nearClip).Add("farClip", _farClip).Add("depth", _depth).Add("cullingMask", _cullingMask);
+    fields.Add("clear", _clear).Add("background", _background).Add("targetTexture", _targetTexture);
+    fields.Add("depthTextureMode", _depthTextureMode);
+}
+
+void Camera::OnEnable() {
+    Insert(this);
+}
+
+void Camera::OnDisable() {
+    Erase(this);
+}
+
+}  // namespace Engine
