@@ -15,8 +15,15 @@ std::span<const EnumEntry> EnumEntries(Blending) {
     return Entries;
 }
 
+std::span<const EnumEntry> EnumEntries(FaceCulling) {
+    using enum FaceCulling;
+    static constexpr EnumEntry Entries[] = {{"Back", Back}, {"Front", Front}, {"Off", Off}};
+    return Entries;
+}
+
 void Material::ListFields(FieldList& fields) {
     fields.Add("color", color).Add("texture", texture).Add("blending", blending).Add("saturation", saturation);
+    fields.Add("isLit", isLit).Add("culling", culling);
 }
 
 }  // namespace Engine

@@ -7,6 +7,10 @@ namespace Engine {
 enum class Blending { Alpha, Additive, Opaque };
 std::span<const EnumEntry> EnumEntries(Blending);
 
+/// Which faces of a 3D surface are left out.
+enum class FaceCulling { Back, Front, Off };
+std::span<const EnumEntry> EnumEntries(FaceCulling);
+
 /// How a surface is drawn.
 class Material final : public EngineObject {
 public:
@@ -21,6 +25,12 @@ public:
 
     /// 0 is grey, as for what cannot be used.
     float saturation = 1;
+
+    // What the interface ignores: in 3D, an opaque material draws before the blended ones.
+
+    /// Takes the scene's lights and fog; otherwise it shows its colours as they are.
+    bool isLit = true;
+    FaceCulling culling = FaceCulling::Back;
 };
 
 }  // namespace Engine

@@ -71,6 +71,11 @@ Bitmap RenderTexture::Read() {
     return bitmap;
 }
 
+void RenderTexture::ActivateDepthForReading() {
+    Allocate();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, (_samples > 1 ? _sampledFramebuffer : _framebuffer).Get());
+}
+
 void RenderTexture::CopyToWindow(const Rect& viewport) {
     Resolve();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -25,6 +25,9 @@ public:
     /// What has been drawn, with the alpha divided out again.
     Bitmap Read();
 
+    /// Makes the framebuffer that holds its depth the one to read from.
+    void ActivateDepthForReading();
+
     /// Scales the picture into that part of the window, and blacks out the rest.
     void CopyToWindow(const Rect& viewport);
 

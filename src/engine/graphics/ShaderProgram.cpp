@@ -45,4 +45,8 @@ int ShaderProgram::FindUniform(const char* name) {
     return glGetUniformLocation(_program.Get(), name);
 }
 
+unsigned ShaderProgram::FindUniformBlock(const char* name) {
+    return glGetUniformBlockIndex(_program.Get(), name);
+}
+
 }  // namespace Engine

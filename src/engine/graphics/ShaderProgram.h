@@ -14,6 +14,8 @@ public:
 
     void Use();
     int FindUniform(const char* name);
+    unsigned FindUniformBlock(const char* name);
+    unsigned GetName() { return _program.Get(); }
 
 private:
     GpuHandle _program{GpuHandle::Kind::Program};

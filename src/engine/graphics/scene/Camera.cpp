@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/FieldList.h"
+#include "engine/graphics/scene/SceneRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/system/display/Screen.h"
 
@@ -146,6 +147,7 @@ void Camera::ListFields(FieldList& fields) {
 }
 
 void Camera::OnEnable() {
+    SceneRenderer::Start();
     Insert(this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enumeration.h"
 #include "engine/core/Ray.h"
+#include "engine/graphics/DepthTexture.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 
@@ -76,6 +77,9 @@ public:
     DepthTextureMode GetDepthTextureMode() const { return _depthTextureMode; }
     void SetDepthTextureMode(DepthTextureMode mode) { _depthTextureMode = mode; }
 
+    /// What the last frame left with `Depth`, of the target's size; null before that.
+    const Ref<DepthTexture>& GetDepthTexture() const { return _depthTexture; }
+
     /// The size of its target, the screen's without one.
     PixelSize GetPixelSize() const;
     int GetPixelWidth() const { return GetPixelSize().x; }
@@ -104,6 +108,8 @@ protected:
     bool RunsInPreview() const override { return true; }
 
 private:
+    friend class ScenePainter;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -118,6 +124,7 @@ private:
     Color _background{0.19f, 0.3f, 0.47f, 1};
     Ref<RenderTexture> _targetTexture;
     DepthTextureMode _depthTextureMode = DepthTextureMode::None;
+    Ref<DepthTexture> _depthTexture;
 };
 
 }  // namespace Engine

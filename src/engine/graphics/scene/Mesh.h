@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Ray.h"
+#include "engine/graphics/GpuHandle.h"
 
 namespace Engine {
 
@@ -75,8 +76,19 @@ public:
     /// Throws when a list has the wrong length or an index points past the vertices.
     void OnFieldsChanged() override;
 
+    /// For drawing: brings the GPU's copy up to date and binds its vertex array, whose indexes are 32 bits. Needs a
+    /// window.
+    void Bind();
+
+    /// Where the sub-mesh's triangles start among the indexes that `Bind` bound.
+    std::size_t GetFirstIndex(int subMesh) const { return _firstIndexes.at(static_cast<std::size_t>(subMesh)); }
+
+protected:
+    void Release() override;
+
 private:
     void RecalculateBounds();
+    void Upload();
 
     struct SubMesh {
         void ListFields(FieldList& fields);
@@ -86,6 +98,13 @@ private:
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
     std::uint32_t _version = 0;
+
+    std::uint32_t _uploadedVersion = 0;
+    bool _isUploaded = false;
+    std::vector<std::size_t> _firstIndexes;
+    GpuHandle _layout{GpuHandle::Kind::VertexArray};
+    GpuHandle _vertices{GpuHandle::Kind::Buffer};
+    GpuHandle _indexes{GpuHandle::Kind::Buffer};
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Ray.h"
@@ -12,6 +13,9 @@ namespace Engine {
 class Renderer : public Behaviour {
 public:
     static constexpr int NoLightmap = -1;
+
+    /// The enabled renderers on active objects, in the order they were enabled.
+    static std::span<Renderer* const> GetAll();
 
     const std::vector<Ref<Material>>& GetSharedMaterials() const { return _materials; }
     void SetSharedMaterials(std::vector<Ref<Material>> materials) { _materials = std::move(materials); }
@@ -35,6 +39,8 @@ public:
 
 protected:
     bool RunsInPreview() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<Ref<Material>> _materials;

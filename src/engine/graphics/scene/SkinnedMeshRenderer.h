@@ -32,6 +32,7 @@ public:
     Bounds GetBounds() const override;
 
     void ListFields(FieldList& fields) override;
+    void OnFieldsChanged() override;
 
 private:
     Ref<Mesh> _mesh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/Material.h"
@@ -14,6 +15,9 @@ namespace Engine {
 class Terrain final : public Behaviour {
 public:
     static constexpr int NoLightmap = -1;
+
+    /// The enabled terrains on active objects.
+    static std::span<Terrain* const> GetAll();
 
     Vector3 GetSize() const { return _size; }
     void SetSize(Vector3 size);
@@ -43,6 +47,10 @@ protected:
     bool RunsInPreview() const override { return true; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    float HeightAt(int x, int z) const;
+
     Vector3 _size{100, 10, 100};
     int _resolution = 2;
     std::vector<float> _heights{0, 0, 0, 0};
@@ -50,6 +58,7 @@ private:
     int _lightmapIndex = NoLightmap;
     Vector4 _lightmapScaleOffset{1, 1, 0, 0};
     Ref<Mesh> _mesh;
+    bool _isMeshStale = true;
 };
 
 }  // namespace Engine
