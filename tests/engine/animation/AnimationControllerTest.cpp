@@ -141,6 +141,47 @@ TEST_F(Animating, PlaysOnPastWhatIsMissingOrDestroyed) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Animating, ARecordedPoseComesBackAtItsTimeWhileTheMachineStandsStill) {
+    Play({{"Run", Slide(0, 10)}});
+    controller->SetRecorderStartTime(2);
+    controller->StartRecording(3);
+    for (int i = 0; i < 5; ++i) controller->Advance(0.1f);
+    EXPECT_TRUE(controller->IsRecording());
+    controller->StopRecording();
+    EXPECT_FLOAT_EQ(controller->GetRecorderStartTime(), 2);
+    EXPECT_FLOAT_EQ(controller->GetRecorderStopTime(), 2.3f);
+
+    // Playback begins at the last frame, holds within the recording and blends between frames.
+    controller->StartPlayback();
+    EXPECT_NEAR(root->GetTransform().GetPosition().x, 3, 1e-4);
+    EXPECT_EQ(XAfter(1), 3);
+    for (auto [time, x] : {std::pair{2.1f, 1.0f}, {2.15f, 1.5f}, {9.0f, 3.0f}, {-1.0f, 1.0f}}) {
+        controller->SetPlaybackTime(time);
+        EXPECT_NEAR(root->GetTransform().GetPosition().x, x, 1e-4) << time;
+    }
+    EXPECT_FLOAT_EQ(controller->GetPlaybackTime(), 2);
+
+    // Its machine goes on from where the recording left it.
+    controller->StopPlayback();
+    EXPECT_EQ(XAfter(0.2), 7);
+}
+
+TEST_F(Animating, RecordingAgainOrRebindingDropsTheRecording) {
+    Play({{"Run", Slide(0, 10)}});
+    controller->StartRecording(10);
+    controller->Advance(0.5f);
+    controller->StartPlayback();
+    controller->StartRecording(0);
+    EXPECT_FALSE(controller->IsPlayingBack());
+    controller->Advance(0.1f);
+    controller->StartPlayback();
+    EXPECT_FLOAT_EQ(controller->GetRecorderStopTime(), controller->GetRecorderStartTime());
+    EXPECT_EQ(XAfter(0.2), 6);
+
+    controller->Rebind();
+    EXPECT_FALSE(controller->IsPlayingBack());
+}
+
 TEST_F(Animating, MalformedAssetsAreRefused) {
     EXPECT_THROW(Clip({{"", "", "x", {0, 1}, {1, 2, 3}}}), Error);
     EXPECT_THROW(Clip({{"", "", "x", {1, 0}, {1, 2}}}), Error);

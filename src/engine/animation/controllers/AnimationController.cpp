@@ -110,11 +110,13 @@ void AnimationController::Rebind() {
     _pose = {};
     _playback = {};
     _fadingOut.reset();
+    ClearRecording();
 }
 
 void AnimationController::Advance(float seconds) {
     if (!HasStates()) return;
     BindFields();
+    if (_isPlayingBack) return ShowRecording();
     TakeTransition();
 
     const Playback before = _playback;
@@ -125,7 +127,41 @@ void AnimationController::Advance(float seconds) {
 
     SamplePose();
     _pose.Write();
+    if (_isRecording) Record(seconds);
     RaiseEvents(before);
+}
+
+void AnimationController::StartRecording(int frameCount) {
+    RequireAlive();
+    ClearRecording();
+    _recording.capacity = std::max(frameCount, 0);
+    _isRecording = true;
+}
+
+void AnimationController::StopRecording() {
+    _isRecording = false;
+}
+
+void AnimationController::StartPlayback() {
+    RequireAlive();
+    _isRecording = false;
+    _isPlayingBack = true;
+    _playbackTime = GetRecorderStopTime();
+    ShowRecording();
+}
+
+void AnimationController::StopPlayback() {
+    _isPlayingBack = false;
+}
+
+float AnimationController::GetRecorderStopTime() const {
+    return _recording.times.empty() ? _recording.startTime : _recording.times.back();
+}
+
+void AnimationController::SetPlaybackTime(float time) {
+    if (std::isnan(time)) return;
+    _playbackTime = std::clamp(time, std::min(GetRecorderStartTime(), GetRecorderStopTime()), GetRecorderStopTime());
+    if (_isPlayingBack) ShowRecording();
 }
 
 void AnimationController::ListFields(FieldList& fields) {
@@ -233,6 +269,37 @@ void AnimationController::RaiseEvents(const Playback& before) {
             Log::Warning(fmt::format(R"(nothing on "{}" has the method "{}")", GetName(), event.method));
         });
     }
+}
+
+void AnimationController::Record(float seconds) {
+    _recording.elapsed += seconds;
+    if (std::ssize(_recording.times) >= _recording.capacity) return;
+    const size_t width = _pose.GetChannelCount();
+    if (_recording.values.capacity() < width * _recording.capacity)
+        _recording.values.reserve(width * _recording.capacity);
+    _recording.times.push_back(_recording.startTime + _recording.elapsed);
+    _pose.Capture(_recording.values);
+}
+
+// Between two frames the pose is blended, so that a playback time need not fall on a frame.
+void AnimationController::ShowRecording() {
+    const std::vector<float>& times = _recording.times;
+    const size_t width = _pose.GetChannelCount();
+    if (times.empty() || _recording.values.size() != times.size() * width) return;
+    const size_t next = std::ranges::upper_bound(times, _playbackTime) - times.begin();
+    const size_t from = next == 0 ? 0 : next - 1, to = std::min(next, times.size() - 1);
+    const float share = from == to ? 0 : InverseLerp(times[from], times[to], _playbackTime);
+    const std::span<const Vector4> values = _recording.values;
+    _pose.SampleCaptured(values.subspan(from * width, width), values.subspan(to * width, width), share);
+    _pose.Write();
+}
+
+void AnimationController::ClearRecording() {
+    _isRecording = _isPlayingBack = false;
+    _recording.elapsed = 0;
+    _recording.times.clear();
+    _recording.values.clear();
+    _playbackTime = _recording.startTime;
 }
 
 }  // namespace Engine

@@ -113,6 +113,19 @@ void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time,
     }
 }
 
+void Pose::Capture(std::vector<Vector4>& into) const {
+    for (const Channel& channel : _channels) into.push_back(Alive(channel.owner) ? channel.Read() : channel.value);
+}
+
+void Pose::SampleCaptured(std::span<const Vector4> from, std::span<const Vector4> to, float share) {
+    for (size_t i = 0; i < std::min({_channels.size(), from.size(), to.size()}); ++i) {
+        Channel& channel = _channels[i];
+        const bool isLongWay = channel.IsRotation() && glm::dot(from[i], to[i]) < 0;
+        channel.value = glm::mix(from[i], isLongWay ? -to[i] : to[i], share);
+        channel.isSampled = true;
+    }
+}
+
 void Pose::Write() {
     for (Channel& channel : _channels) {
         if (!std::exchange(channel.isSampled, false)) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/animation/controllers/AnimationClip.h"
@@ -27,6 +28,14 @@ public:
 
     /// `weight` is the clip's share against the held values.
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight = 1);
+
+    std::size_t GetChannelCount() const { return _channels.size(); }
+
+    /// Appends the fields' present values, one for each channel.
+    void Capture(std::vector<Vector4>& into) const;
+
+    /// Takes `share` of the way from one capture to another as what is to be written.
+    void SampleCaptured(std::span<const Vector4> from, std::span<const Vector4> to, float share);
 
     /// Writes what was sampled, and tells the objects whose fields changed by it.
     void Write();
