@@ -101,6 +101,8 @@ private:
 
     bool HasStates() const { return _bound && !_bound->states.empty(); }
     const AnimationClip* GetClip(const Playback& playback) const;
+    const Pose::Binding& GetBinding(const Playback& playback) const;
+    Playback Begin(int state) const;
     void BindFields();
     void Enter(int state, float fade);
     bool IsDue(const StateMachine::Transition& transition) const;
@@ -118,7 +120,8 @@ private:
 
     Ref<StateMachine> _bound;  // The machine that the fields below belong to.
     std::vector<double> _parameters;
-    std::vector<Pose::Binding> _bindings;  // By state; made at the first step, when the tree is whole.
+    std::vector<Pose::Binding> _bindings;          // By state; made at the first step, when the tree is whole.
+    std::vector<Pose::Binding> _mirroredBindings;  // By state, for those that can mirror.
     Pose _pose;
     Playback _playback;
     std::optional<Playback> _fadingOut;
