@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/graphics/scene/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/system/codecs/Base64.h"
 #include "engine/system/codecs/Md5.h"
+#include "engine/system/input/Input.h"
 #include "engine/text/NumberPattern.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/controls/Selectable.h"
@@ -103,6 +107,21 @@ void GameUtils::SetPositionTo(Engine::UiRect& from, const Engine::UiRect& to) {
     const Vector2 shift = to.GetSize() * (from.GetPivot() - to.GetPivot());
     from.SetPosition({Vector2(to.GetPosition()), 0});
     if (shift != Vector2()) from.SetLocalPosition({Vector2(from.GetLocalPosition()) + shift, 0});
+}
+
+Ref<Engine::SceneObject> GameUtils::GetHitGameObject() {
+    const Engine::Camera* camera = Engine::Camera::GetMain();
+    return camera ? GetHitGameObject(*camera) : nullptr;
+}
+
+Ref<Engine::SceneObject> GameUtils::GetHitGameObject(const Engine::Camera& camera) {
+    const auto hit = Engine::Physics::Raycast(camera.ScreenPointToRay(Engine::Input::GetMousePosition()));
+    return hit ? Share(&hit->GetSceneObject()) : nullptr;
+}
+
+Ref<Engine::SceneObject> GameUtils::GetHitGameObject2D() {
+    const auto hit = Engine::Physics2D::Raycast(Engine::Input::GetMousePosition(), {0, -1});
+    return hit ? Share(&hit->GetSceneObject()) : nullptr;
 }
 
 void GameUtils::AvoidRepetition(Engine::Selectable& target, float lockTime) {

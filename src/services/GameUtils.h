@@ -7,6 +7,8 @@
 #include "framework/data/Data.h"
 
 namespace Engine {
+class Camera;
+class SceneObject;
 class Selectable;
 class UiRect;
 }  // namespace Engine
@@ -45,6 +47,14 @@ public:
 
     /// Lays one rectangle over another, whatever their pivots.
     static void SetPositionTo(Engine::UiRect& from, const Engine::UiRect& to);
+
+    /// The object of the first 3D collider under the pointer, seen through the main camera or `camera`, on the default
+    /// layers; null when there is none, or no main camera.
+    static Ref<Engine::SceneObject> GetHitGameObject();
+    static Ref<Engine::SceneObject> GetHitGameObject(const Engine::Camera& camera);
+
+    /// The object of the 2D collider met by a ray from the pointer's screen position, taken as a world point, downward.
+    static Ref<Engine::SceneObject> GetHitGameObject2D();
 
     /// Locks the control for a while.
     static void AvoidRepetition(Engine::Selectable& target, float lockTime = 2);

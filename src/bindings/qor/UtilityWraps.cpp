@@ -1,4 +1,5 @@
 #include "bindings/Unit.h"
+#include "engine/graphics/scene/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Toggle.h"
 #include "services/GameUtils.h"
@@ -12,6 +13,9 @@ using namespace Tovarin::Qor;
 BRASCA_UNIT(Tovarin_Qor_GameUtilsWrap) {
     lua.Library("GameUtils")
         .Function("SetPositionTo", &GameUtils::SetPositionTo)
+        .Function("GetHitGameObject2D", &GameUtils::GetHitGameObject2D)
+        .Function("GetHitGameObject", [] { return GameUtils::GetHitGameObject(); })
+        .Function("GetHitGameObject", [](const Engine::Camera& camera) { return GameUtils::GetHitGameObject(camera); })
         .Function("AvoidRepetition", &GameUtils::AvoidRepetition, Defaults(2))
         .Function("FormatDateAs", &GameUtils::FormatDateAs, Defaults(0, false))
         .Function("FormatDate", &GameUtils::FormatDate)

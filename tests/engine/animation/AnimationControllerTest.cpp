@@ -141,6 +141,106 @@ TEST_F(Animating, PlaysOnPastWhatIsMissingOrDestroyed) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Animating, ARecordedPoseComesBackAtItsTimeWhileTheMachineStandsStill) {
+    Play({{"Run", Slide(0, 10)}});
+    controller->SetRecorderStartTime(2);
+    controller->StartRecording(3);
+    for (int i = 0; i < 5; ++i) controller->Advance(0.1f);
+    EXPECT_TRUE(controller->IsRecording());
+    controller->StopRecording();
+    EXPECT_FLOAT_EQ(controller->GetRecorderStartTime(), 2);
+    EXPECT_FLOAT_EQ(controller->GetRecorderStopTime(), 2.3f);
+
+    // Playback begins at the last frame, holds within the recording and blends between frames.
+    controller->StartPlayback();
+    EXPECT_NEAR(root->GetTransform().GetPosition().x, 3, 1e-4);
+    EXPECT_EQ(XAfter(1), 3);
+    for (auto [time, x] : {std::pair{2.1f, 1.0f}, {2.15f, 1.5f}, {9.0f, 3.0f}, {-1.0f, 1.0f}}) {
+        controller->SetPlaybackTime(time);
+        EXPECT_NEAR(root->GetTransform().GetPosition().x, x, 1e-4) << time;
+    }
+    EXPECT_FLOAT_EQ(controller->GetPlaybackTime(), 2);
+
+    // Its machine goes on from where the recording left it.
+    controller->StopPlayback();
+    EXPECT_EQ(XAfter(0.2), 7);
+}
+
+TEST_F(Animating, RecordingAgainOrRebindingDropsTheRecording) {
+    Play({{"Run", Slide(0, 10)}});
+    controller->StartRecording(10);
+    controller->Advance(0.5f);
+    controller->StartPlayback();
+    controller->StartRecording(0);
+    EXPECT_FALSE(controller->IsPlayingBack());
+    controller->Advance(0.1f);
+    controller->StartPlayback();
+    EXPECT_FLOAT_EQ(controller->GetRecorderStopTime(), controller->GetRecorderStartTime());
+    EXPECT_EQ(XAfter(0.2), 6);
+
+    controller->Rebind();
+    EXPECT_FALSE(controller->IsPlayingBack());
+}
+
+TEST(MirrorPath, SwapsTheSidesInEachName) {
+    for (auto [path, mirrored] : {std::pair{"LeftArm", "RightArm"},
+                                  {"Hips/Spine/arm.L", "Hips/Spine/arm.R"},
+                                  {"hand_R", "hand_L"},
+                                  {"Spine", "Spine"},
+                                  {"LeftUpLeg/RightLeg", "RightUpLeg/LeftLeg"},
+                                  {"", ""}})
+        EXPECT_EQ(Pose::MirrorPath(path), mirrored) << path;
+}
+
+class Mirroring : public Animating {
+protected:
+    Transform& Left() { return root->FindChild("LeftArm")->GetTransform(); }
+    Transform& Right() { return root->FindChild("RightArm")->GetTransform(); }
+
+    Ref<SceneObject> left = SceneObject::Create("LeftArm", root.get());
+    Ref<SceneObject> right = SceneObject::Create("RightArm", root.get());
+};
+
+TEST_F(Mirroring, AMirroredStatePlaysTheOtherSidesCurvesReflected) {
+    const auto swing = Clip({{"RightArm", "Transform", "position", {0, 1}, {1, 0, 0, 1, 2, 3}},
+                             {"RightArm", "Transform", "rotation", {0, 1}, {0, 0, 0, 30, 90, 10}},
+                             {"LeftArm", "Transform", "position.x", {0, 1}, {-1, -5}},
+                             {"", "Transform", "position.x", {0, 1}, {0, 4}}});
+    Play({{.name = "Swing", .clip = swing, .mirror = true}});
+    Frames::RunFor(1);
+    EXPECT_THAT(Left().GetLocalPosition(), Near(Vector3(-1, 2, 3)));
+    EXPECT_THAT(Left().GetLocalRotation(), Near(FromAngles({30, -90, -10})));
+    EXPECT_NEAR(Right().GetLocalPosition().x, 5, 1e-4);
+
+    // The animated object's own fields are not its children's and stay as they are.
+    EXPECT_NEAR(root->GetTransform().GetPosition().x, 4, 1e-4);
+}
+
+TEST_F(Mirroring, TheFlagIsTakenOnEntryAndAFadeBlendsBothSides) {
+    const auto stand =
+        Clip({{"RightArm", "Transform", "position.x", {0}, {1}}, {"LeftArm", "Transform", "position.x", {0}, {-3}}});
+    const auto machine = Make<StateMachine>();
+    machine->parameters = {{"Kick"}, {"Mirror", Kind::Bool, 1}};
+    machine->states = {{.name = "Stand", .clip = stand, .mirrorParameter = "Mirror"}};
+    machine->transitions = {{.to = "Stand", .conditions = {{"Kick"}}, .duration = 0.4f}};
+    machine->OnFieldsChanged();
+    controller->SetStateMachine(machine);
+
+    Frames::RunFor(0.2);
+    controller->SetParameter("Mirror", 0);
+    Frames::RunFor(0.2);
+    EXPECT_NEAR(Left().GetLocalPosition().x, -1, 1e-4);
+    EXPECT_NEAR(Right().GetLocalPosition().x, 3, 1e-4);
+
+    controller->SetTrigger("Kick");
+    Frames::RunFor(0.2);
+    EXPECT_NEAR(Left().GetLocalPosition().x, -2, 0.11);
+    EXPECT_NEAR(Right().GetLocalPosition().x, 2, 0.11);
+    Frames::RunFor(0.4);
+    EXPECT_NEAR(Left().GetLocalPosition().x, -3, 1e-4);
+    EXPECT_NEAR(Right().GetLocalPosition().x, 1, 1e-4);
+}
+
 TEST_F(Animating, MalformedAssetsAreRefused) {
     EXPECT_THROW(Clip({{"", "", "x", {0, 1}, {1, 2, 3}}}), Error);
     EXPECT_THROW(Clip({{"", "", "x", {1, 0}, {1, 2}}}), Error);

@@ -97,7 +97,7 @@ void AnimationController::Play(std::string_view state, float progress, float fad
     if (!HasState(state)) throw Error(R"(the animation controller of "{}" has no state "{}")", GetName(), state);
     Enter(_bound->FindState(state), fade);
     const AnimationClip* clip = GetClip(_playback);
-    if (clip && progress > 0) _playback = {_playback.state, progress * clip->GetLength(), false};
+    if (clip && progress > 0) _playback.time = progress * clip->GetLength(), _playback.isFresh = false;
 }
 
 void AnimationController::Rebind() {
@@ -107,14 +107,17 @@ void AnimationController::Rebind() {
     if (_bound)
         for (const StateMachine::Parameter& parameter : _bound->parameters) _parameters.push_back(parameter.value);
     _bindings.clear();
+    _mirroredBindings.clear();
     _pose = {};
-    _playback = {};
+    _playback = Begin(0);
     _fadingOut.reset();
+    ClearRecording();
 }
 
 void AnimationController::Advance(float seconds) {
     if (!HasStates()) return;
     BindFields();
+    if (_isPlayingBack) return ShowRecording();
     TakeTransition();
 
     const Playback before = _playback;
@@ -125,7 +128,41 @@ void AnimationController::Advance(float seconds) {
 
     SamplePose();
     _pose.Write();
+    if (_isRecording) Record(seconds);
     RaiseEvents(before);
+}
+
+void AnimationController::StartRecording(int frameCount) {
+    RequireAlive();
+    ClearRecording();
+    _recording.capacity = std::max(frameCount, 0);
+    _isRecording = true;
+}
+
+void AnimationController::StopRecording() {
+    _isRecording = false;
+}
+
+void AnimationController::StartPlayback() {
+    RequireAlive();
+    _isRecording = false;
+    _isPlayingBack = true;
+    _playbackTime = GetRecorderStopTime();
+    ShowRecording();
+}
+
+void AnimationController::StopPlayback() {
+    _isPlayingBack = false;
+}
+
+float AnimationController::GetRecorderStopTime() const {
+    return _recording.times.empty() ? _recording.startTime : _recording.times.back();
+}
+
+void AnimationController::SetPlaybackTime(float time) {
+    if (std::isnan(time)) return;
+    _playbackTime = std::clamp(time, std::min(GetRecorderStartTime(), GetRecorderStopTime()), GetRecorderStopTime());
+    if (_isPlayingBack) ShowRecording();
 }
 
 void AnimationController::ListFields(FieldList& fields) {
@@ -143,7 +180,7 @@ void AnimationController::OnEnable() {
 }
 
 void AnimationController::OnDisable() {
-    _playback = {};
+    _playback = Begin(0);
     _fadingOut.reset();
     for (size_t i = 0; i < _parameters.size(); ++i)
         if (IsTrigger(_bound->parameters[i])) _parameters[i] = 0;
@@ -155,10 +192,26 @@ const AnimationClip* AnimationController::GetClip(const Playback& playback) cons
     return Alive(clip) ? clip : nullptr;
 }
 
+const Pose::Binding& AnimationController::GetBinding(const Playback& playback) const {
+    return (playback.isMirrored ? _mirroredBindings : _bindings)[playback.state];
+}
+
+AnimationController::Playback AnimationController::Begin(int state) const {
+    if (!HasStates()) return {state};
+    const StateMachine::State& entered = _bound->states[state];
+    const bool isMirrored =
+        entered.mirror || (entered.mirrorIndex != StateMachine::None && _parameters[entered.mirrorIndex] != 0);
+    return {.state = state, .isMirrored = isMirrored};
+}
+
 void AnimationController::BindFields() {
     if (!_bindings.empty()) return;
-    for (const StateMachine::State& state : _bound->states)
-        _bindings.push_back(state.clip ? _pose.Bind(*state.clip, GetSceneObject()) : Pose::Binding());
+    for (const StateMachine::State& state : _bound->states) {
+        const bool hasClip = Alive(state.clip);
+        _bindings.push_back(hasClip ? _pose.Bind(*state.clip, GetSceneObject()) : Pose::Binding());
+        const bool canMirror = hasClip && state.CanMirror();
+        _mirroredBindings.push_back(canMirror ? _pose.Bind(*state.clip, GetSceneObject(), true) : Pose::Binding());
+    }
 }
 
 void AnimationController::Enter(int state, float fade) {
@@ -173,7 +226,7 @@ void AnimationController::Enter(int state, float fade) {
     }
     _fadeTime = 0;
     _fadeDuration = fade;
-    _playback = {state};
+    _playback = Begin(state);
 }
 
 bool AnimationController::IsDue(const StateMachine::Transition& transition) const {
@@ -201,15 +254,16 @@ void AnimationController::Move(Playback& playback, double seconds) const {
     const StateMachine::State& state = _bound->states[playback.state];
     const double speed = state.speed * (state.speedIndex == StateMachine::None ? 1 : _parameters[state.speedIndex]);
     const double time = playback.time + seconds * speed;
-    playback = {playback.state, std::isfinite(time) ? std::max(time, 0.0) : playback.time, false};
+    if (std::isfinite(time)) playback.time = std::max(time, 0.0);
+    playback.isFresh = false;
 }
 
 void AnimationController::SamplePose() {
     if (const AnimationClip* clip = _fadingOut ? GetClip(*_fadingOut) : nullptr)
-        _pose.SampleHeld(*clip, _bindings[_fadingOut->state], TimeInClip(*clip, _fadingOut->time));
+        _pose.SampleHeld(*clip, GetBinding(*_fadingOut), TimeInClip(*clip, _fadingOut->time));
     if (const AnimationClip* clip = GetClip(_playback)) {
         const float weight = _fadingOut ? _fadeTime / _fadeDuration : 1;
-        _pose.Sample(*clip, _bindings[_playback.state], TimeInClip(*clip, _playback.time), weight);
+        _pose.Sample(*clip, GetBinding(_playback), TimeInClip(*clip, _playback.time), weight);
     }
 }
 
@@ -233,6 +287,37 @@ void AnimationController::RaiseEvents(const Playback& before) {
             Log::Warning(fmt::format(R"(nothing on "{}" has the method "{}")", GetName(), event.method));
         });
     }
+}
+
+void AnimationController::Record(float seconds) {
+    _recording.elapsed += seconds;
+    if (std::ssize(_recording.times) >= _recording.capacity) return;
+    const size_t width = _pose.GetChannelCount();
+    if (_recording.values.capacity() < width * _recording.capacity)
+        _recording.values.reserve(width * _recording.capacity);
+    _recording.times.push_back(_recording.startTime + _recording.elapsed);
+    _pose.Capture(_recording.values);
+}
+
+// Between two frames the pose is blended, so that a playback time need not fall on a frame.
+void AnimationController::ShowRecording() {
+    const std::vector<float>& times = _recording.times;
+    const size_t width = _pose.GetChannelCount();
+    if (times.empty() || _recording.values.size() != times.size() * width) return;
+    const size_t next = std::ranges::upper_bound(times, _playbackTime) - times.begin();
+    const size_t from = next == 0 ? 0 : next - 1, to = std::min(next, times.size() - 1);
+    const float share = from == to ? 0 : InverseLerp(times[from], times[to], _playbackTime);
+    const std::span<const Vector4> values = _recording.values;
+    _pose.SampleCaptured(values.subspan(from * width, width), values.subspan(to * width, width), share);
+    _pose.Write();
+}
+
+void AnimationController::ClearRecording() {
+    _isRecording = _isPlayingBack = false;
+    _recording.elapsed = 0;
+    _recording.times.clear();
+    _recording.values.clear();
+    _playbackTime = _recording.startTime;
 }
 
 }  // namespace Engine

@@ -44,8 +44,31 @@ public:
     /// Back to the first state and the parameters' first values, and looks up the animated fields anew.
     void Rebind();
 
-    /// Plays on by that much, as every frame does.
+    /// Plays on by that much, as every frame does. While the controller plays a recording back, its machine stands
+    /// still and the recorded pose for the playback time is shown instead.
     void Advance(float seconds);
+
+    /// Stores the pose that each of the next `frameCount` calls of `Advance` reaches, stamped with the recorder's start
+    /// time plus the seconds advanced since. Ends a playback, and drops what was recorded before.
+    void StartRecording(int frameCount);
+    void StopRecording();
+    bool IsRecording() const { return _isRecording; }
+
+    /// Shows the recording in place of the machine, from its last frame on; ends a recording first.
+    void StartPlayback();
+    void StopPlayback();
+    bool IsPlayingBack() const { return _isPlayingBack; }
+
+    /// The stamp that a recording starts from.
+    float GetRecorderStartTime() const { return _recording.startTime; }
+    void SetRecorderStartTime(float time) { _recording.startTime = time; }
+
+    /// The stamp of the last recorded frame; the start time when there is none.
+    float GetRecorderStopTime() const;
+
+    /// Held between the recorder's start and stop times. Shows that pose at once while playing back.
+    float GetPlaybackTime() const { return _playbackTime; }
+    void SetPlaybackTime(float time);
 
     void ListFields(FieldList& fields) override;
     void OnFieldsChanged() override;
@@ -59,6 +82,18 @@ private:
 
         /// Its events at the very start are still to come.
         bool isFresh = true;
+
+        /// Taken when the state is entered, so that a fade out of a mirrored state stays mirrored.
+        bool isMirrored = false;
+    };
+
+    /// Poses one after the other, each as wide as the pose has channels.
+    struct Recording {
+        float startTime = 0;
+        float elapsed = 0;
+        int capacity = 0;
+        std::vector<float> times;
+        std::vector<Vector4> values;
     };
 
     void OnEnable() override;
@@ -66,6 +101,8 @@ private:
 
     bool HasStates() const { return _bound && !_bound->states.empty(); }
     const AnimationClip* GetClip(const Playback& playback) const;
+    const Pose::Binding& GetBinding(const Playback& playback) const;
+    Playback Begin(int state) const;
     void BindFields();
     void Enter(int state, float fade);
     bool IsDue(const StateMachine::Transition& transition) const;
@@ -73,6 +110,9 @@ private:
     void Move(Playback& playback, double seconds) const;
     void SamplePose();
     void RaiseEvents(const Playback& before);
+    void Record(float seconds);
+    void ShowRecording();
+    void ClearRecording();
 
     Ref<StateMachine> _machine;
     float _speed = 1;
@@ -80,13 +120,19 @@ private:
 
     Ref<StateMachine> _bound;  // The machine that the fields below belong to.
     std::vector<double> _parameters;
-    std::vector<Pose::Binding> _bindings;  // By state; made at the first step, when the tree is whole.
+    std::vector<Pose::Binding> _bindings;          // By state; made at the first step, when the tree is whole.
+    std::vector<Pose::Binding> _mirroredBindings;  // By state, for those that can mirror.
     Pose _pose;
     Playback _playback;
     std::optional<Playback> _fadingOut;
     float _fadeTime = 0;
     float _fadeDuration = 0;
     bool _isListed = false;
+
+    Recording _recording;
+    bool _isRecording = false;
+    bool _isPlayingBack = false;
+    float _playbackTime = 0;
 };
 
 }  // namespace Engine

@@ -35,8 +35,8 @@ const void* AddressOf(const Slot& slot) {
     return FloatsOf(slot).data();
 }
 
-Ref<EngineObject> FindOwner(const AnimationCurve& curve, SceneObject& root) {
-    const Ref<SceneObject> object = curve.path.empty() ? Share(&root) : root.FindChild(curve.path);
+Ref<EngineObject> FindOwner(const AnimationCurve& curve, std::string_view path, SceneObject& root) {
+    const Ref<SceneObject> object = path.empty() ? Share(&root) : root.FindChild(path);
     if (!object || curve.component.empty()) return object;
     const Type* type = Type::Find(curve.component);
     return type ? object->GetComponent(*type) : nullptr;
@@ -53,6 +53,44 @@ std::optional<Slot> FindSlot(EngineObject& owner, std::string_view field) {
     const size_t index = field.size() == dot + 2 ? letters.find(field.back()) : std::string_view::npos;
     if (index >= FloatsOf(*slot).size()) return std::nullopt;
     return &FloatsOf(*slot)[index];
+}
+
+/// The pairs of words and endings that name the two sides.
+constexpr std::pair<std::string_view, std::string_view> SideWords[] = {{"Left", "Right"}, {"left", "right"}};
+constexpr std::pair<std::string_view, std::string_view> SideEndings[] = {
+    {".L", ".R"}, {"_L", "_R"}, {".l", ".r"}, {"_l", "_r"}};
+
+std::string MirrorName(std::string_view name) {
+    for (const auto& [left, right] : SideEndings)
+        for (const auto& [from, to] : {std::pair{left, right}, {right, left}})
+            if (name.ends_with(from)) return std::string(name.substr(0, name.size() - from.size())).append(to);
+    std::string mirrored;
+    for (size_t at = 0; at < name.size();) {
+        const auto swapped = [&]() -> std::optional<std::pair<std::string_view, std::string_view>> {
+            for (const auto& [left, right] : SideWords) {
+                if (name.substr(at).starts_with(left)) return std::pair{left, right};
+                if (name.substr(at).starts_with(right)) return std::pair{right, left};
+            }
+            return std::nullopt;
+        }();
+        if (!swapped) {
+            mirrored += name[at++];
+            continue;
+        }
+        mirrored += swapped->second;
+        at += swapped->first.size();
+    }
+    return mirrored;
+}
+
+/// Reflecting across the YZ plane turns x the other way, and turns about y and z the other way round.
+Vector4 MirrorSigns(const AnimationCurve& curve) {
+    constexpr Vector4 Same(1);
+    if (curve.path.empty() || curve.component != "Transform") return Same;
+    if (curve.field == "position" || curve.field == "position.x") return {-1, 1, 1, 1};
+    if (curve.field == "rotation") return {1, -1, -1, 1};
+    if (curve.field == "rotation.y" || curve.field == "rotation.z") return {-1, 1, 1, 1};
+    return Same;
 }
 
 }  // namespace
@@ -81,14 +119,31 @@ Vector4 Pose::Channel::Sample(const AnimationCurve& curve, float time) const {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
+Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root, bool isMirrored) {
     Binding binding;
     for (const AnimationCurve& curve : clip.curves) {
-        if (binding.emplace_back(FindChannel(curve, root)) >= 0) continue;
+        int channel = -1;
+        if (isMirrored) {
+            binding.signs.push_back(MirrorSigns(curve));
+            channel = FindChannel(curve, MirrorPath(curve.path), root);
+        }
+        if (channel < 0) channel = FindChannel(curve, curve.path, root);
+        if (binding.channels.emplace_back(channel) >= 0) continue;
         Log::Warning(fmt::format(R"(the clip "{}" animates {}.{} at "{}", which "{}" lacks)", clip.GetName(),
                                  curve.component, curve.field, curve.path, root.GetPath()));
     }
     return binding;
+}
+
+std::string Pose::MirrorPath(std::string_view path) {
+    std::string mirrored;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (start > 0) mirrored += '/';
+        mirrored += MirrorName(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return mirrored;
 }
 
 void Pose::Hold() {
@@ -98,17 +153,31 @@ void Pose::Hold() {
 
 void Pose::SampleHeld(const AnimationClip& clip, const Binding& binding, float time) {
     Sample(clip, binding, time);
-    for (const int index : binding)
+    for (const int index : binding.channels)
         if (index >= 0) _channels[index].held = _channels[index].value;
 }
 
 void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time, float weight) {
-    for (size_t i = 0; i < std::min(binding.size(), clip.curves.size()); ++i) {
-        if (binding[i] < 0) continue;
-        Channel& channel = _channels[binding[i]];
-        const Vector4 sampled = channel.Sample(clip.curves[i], time);
+    for (size_t i = 0; i < std::min(binding.channels.size(), clip.curves.size()); ++i) {
+        if (binding.channels[i] < 0) continue;
+        Channel& channel = _channels[binding.channels[i]];
+        const Vector4 sampled =
+            channel.Sample(clip.curves[i], time) * (binding.signs.empty() ? Vector4(1) : binding.signs[i]);
         const bool isLongWay = channel.IsRotation() && glm::dot(channel.held, sampled) < 0;
         channel.value = weight >= 1 ? sampled : glm::mix(channel.held, isLongWay ? -sampled : sampled, weight);
+        channel.isSampled = true;
+    }
+}
+
+void Pose::Capture(std::vector<Vector4>& into) const {
+    for (const Channel& channel : _channels) into.push_back(Alive(channel.owner) ? channel.Read() : channel.value);
+}
+
+void Pose::SampleCaptured(std::span<const Vector4> from, std::span<const Vector4> to, float share) {
+    for (size_t i = 0; i < std::min({_channels.size(), from.size(), to.size()}); ++i) {
+        Channel& channel = _channels[i];
+        const bool isLongWay = channel.IsRotation() && glm::dot(from[i], to[i]) < 0;
+        channel.value = glm::mix(from[i], isLongWay ? -to[i] : to[i], share);
         channel.isSampled = true;
     }
 }
@@ -132,8 +201,8 @@ void Pose::Write() {
     }
 }
 
-int Pose::FindChannel(const AnimationCurve& curve, SceneObject& root) {
-    const Ref<EngineObject> owner = FindOwner(curve, root);
+int Pose::FindChannel(const AnimationCurve& curve, std::string_view path, SceneObject& root) {
+    const Ref<EngineObject> owner = FindOwner(curve, path, root);
     const std::optional<Slot> slot = owner ? FindSlot(*owner, curve.field) : std::nullopt;
     if (!slot) return -1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/animation/controllers/AnimationClip.h"
@@ -13,11 +14,23 @@ class SceneObject;
 /// writing allocate nothing.
 class Pose {
 public:
-    /// For each curve of a clip, the index of its channel, or -1 when the tree lacks the field.
-    using Binding = std::vector<int>;
+    /// How a clip's curves reach the tree's fields.
+    struct Binding {
+        /// For each curve, the index of its channel, or -1 when the tree lacks the field.
+        std::vector<int> channels;
 
-    /// Logs a warning for each curve that names nothing.
-    Binding Bind(const AnimationClip& clip, SceneObject& root);
+        /// Empty unless mirrored: for each curve, what its numbers are multiplied by.
+        std::vector<Vector4> signs;
+    };
+
+    /// Logs a warning for each curve that names nothing. Mirrored, the clip plays reflected left to right: a curve of a
+    /// bone whose name says left or right ("LeftArm", "arm.L", "arm_L") moves the bone of the other side where there is
+    /// one, and the positions and rotations of everything below the root are reflected across the root's YZ plane.
+    /// That holds for bones that stand as their mirror images do when at rest.
+    Binding Bind(const AnimationClip& clip, SceneObject& root, bool isMirrored = false);
+
+    /// The path with each name's side swapped.
+    static std::string MirrorPath(std::string_view path);
 
     /// Takes the fields' present values as what the next samples are blended with.
     void Hold();
@@ -27,6 +40,14 @@ public:
 
     /// `weight` is the clip's share against the held values.
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight = 1);
+
+    std::size_t GetChannelCount() const { return _channels.size(); }
+
+    /// Appends the fields' present values, one for each channel.
+    void Capture(std::vector<Vector4>& into) const;
+
+    /// Takes `share` of the way from one capture to another as what is to be written.
+    void SampleCaptured(std::span<const Vector4> from, std::span<const Vector4> to, float share);
 
     /// Writes what was sampled, and tells the objects whose fields changed by it.
     void Write();
@@ -45,7 +66,7 @@ private:
         bool isSampled = false;
     };
 
-    int FindChannel(const AnimationCurve& curve, SceneObject& root);
+    int FindChannel(const AnimationCurve& curve, std::string_view path, SceneObject& root);
 
     std::vector<Channel> _channels;
     std::vector<Ref<EngineObject>> _changed;

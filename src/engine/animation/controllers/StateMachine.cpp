@@ -45,6 +45,7 @@ void StateMachine::Parameter::ListFields(FieldList& fields) {
 
 void StateMachine::State::ListFields(FieldList& fields) {
     fields.Add("name", name).Add("clip", clip).Add("speed", speed).Add("speedParameter", speedParameter);
+    fields.Add("mirror", mirror).Add("mirrorParameter", mirrorParameter);
 }
 
 void StateMachine::Condition::ListFields(FieldList& fields) {
@@ -81,8 +82,11 @@ void StateMachine::ListFields(FieldList& fields) {
 }
 
 void StateMachine::OnFieldsChanged() {
-    for (State& state : states)
+    for (State& state : states) {
         state.speedIndex = state.speedParameter.empty() ? None : Resolve(parameters, state.speedParameter, "parameter");
+        state.mirrorIndex =
+            state.mirrorParameter.empty() ? None : Resolve(parameters, state.mirrorParameter, "parameter");
+    }
     for (Transition& transition : transitions) {
         transition.fromIndex = transition.from.empty() ? None : Resolve(states, transition.from, "state");
         transition.toIndex = Resolve(states, transition.to, "state");

@@ -34,6 +34,14 @@ public:
         /// A parameter that the speed is multiplied by, or empty.
         std::string speedParameter;
         int speedIndex = None;
+
+        /// Plays its clip reflected left to right (see `Pose::Bind`), always or while a parameter is set when the state
+        /// is entered.
+        bool mirror = false;
+        std::string mirrorParameter;
+        int mirrorIndex = None;
+
+        bool CanMirror() const { return mirror || mirrorIndex != None; }
     };
 
     struct Condition {
