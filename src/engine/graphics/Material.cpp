@@ -17,6 +17,7 @@ std::span<const EnumEntry> EnumEntries(Blending) {
 
 void Material::ListFields(FieldList& fields) {
     fields.Add("color", color).Add("texture", texture).Add("blending", blending).Add("saturation", saturation);
+    fields.Add("vertexColorWeight", vertexColorWeight);
 }
 
 }  // namespace Engine

@@ -21,6 +21,9 @@ public:
 
     /// 0 is grey, as for what cannot be used.
     float saturation = 1;
+
+    /// How much the colour of the vertices counts, from 0 to 1: at 0 a graphic shows its texture whatever its colour.
+    float vertexColorWeight = 1;
 };
 
 }  // namespace Engine
