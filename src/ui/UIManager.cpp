@@ -5,6 +5,7 @@
 
 #include "engine/ui/graphics/UiImage.h"
 #include "resources/ResourceManager.h"
+#include "ui/UIEffect.h"
 
 namespace Halvane {
 namespace {
@@ -74,6 +75,21 @@ void UIManager::BackMonopoly(const Action& callback, bool closeAll) {
 std::optional<std::string> UIManager::PeekMonopoly(int index) const {
     if (index < 0 || index >= std::ssize(_monopolyStack)) return std::nullopt;
     return _monopolyStack.rbegin()[index];
+}
+
+void UIManager::AddEffect(const Ref<SceneObject>& go, const std::string& effectAsset) {
+    if (!Alive(go)) return;
+    const Ref<UIEffect> effect = go->GetOrAddComponent<UIEffect>();
+    const auto start = [effect = effect.get(), effectAsset] {
+        effect->SetEffectPrefab(ResourceManager::Instance()->Get<SceneObject>(effectAsset));
+        effect->Initialize();
+    };
+    ResourceManager::Instance()->Load(ResourceItem::For<SceneObject>(effectAsset), {effect.get(), start}, true);
+}
+
+void UIManager::RemoveEffect(const Ref<SceneObject>& go) {
+    if (!Alive(go)) return;
+    if (const Ref<UIEffect> effect = go->GetComponent<UIEffect>()) effect->Destroy();
 }
 
 void UIManager::ShowSprite(const Ref<Engine::UiImage>& image, const std::string& spriteAsset, bool activeGameObject) {

@@ -78,6 +78,12 @@ public:
     /// The name that many places below the top of the stack.
     std::optional<std::string> PeekMonopoly(int index = 0) const;
 
+    /// Films the effect template at that path into a texture that `go` shows, through its `UIEffect`.
+    void AddEffect(const Ref<SceneObject>& go, const std::string& effectAsset);
+
+    /// Destroys the `UIEffect` of `go`, which takes its effect with it.
+    void RemoveEffect(const Ref<SceneObject>& go);
+
     /// Loads a sprite into the image. With `activeGameObject` the image is hidden until it has it.
     void ShowSprite(const Ref<Engine::UiImage>& image, const std::string& spriteAsset, bool activeGameObject = true);
 

@@ -24,6 +24,8 @@ BRASCA_UNIT(Halvane_UIManagerWrap) {
         .Method("CloseChilds", &UIManager::CloseChilds, Defaults(true, nullptr))
         .Method("GetMediator", &UIManager::GetMediator, Defaults(nullptr))
         .Method("BackMonopoly", &UIManager::BackMonopoly, Defaults(nullptr, false))
+        .Method("AddEffect", &UIManager::AddEffect)
+        .Method("RemoveEffect", &UIManager::RemoveEffect)
         .Method("ShowSprite", &UIManager::ShowSprite, Defaults(true))
         .Method("PeekMonopoly", &UIManager::PeekMonopoly, Defaults(0))
         .Function("MakeMediatorName", &UIManager::MakeMediatorName, Defaults(nullptr))

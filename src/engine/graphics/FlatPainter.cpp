@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view VertexShader = R"(
 uniform vec2 targetSize;
 uniform vec4 tint;
+uniform float vertexColorWeight;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -18,7 +19,7 @@ out vec4 color;
 
 void main() {
     uv = vertexUv;
-    color = vertexColor * tint;
+    color = mix(vec4(1.0), vertexColor, vertexColorWeight) * tint;
     color.rgb *= color.a;
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
@@ -76,7 +77,8 @@ FlatPainter::FlatPainter()
       _targetSize(_program.FindUniform("targetSize")),
       _tint(_program.FindUniform("tint")),
       _saturation(_program.FindUniform("saturation")),
-      _leastAlpha(_program.FindUniform("leastAlpha")) {
+      _leastAlpha(_program.FindUniform("leastAlpha")),
+      _vertexColorWeight(_program.FindUniform("vertexColorWeight")) {
     glBindVertexArray(_layout.Get());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Get());
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), Offset(offsetof(FlatVertex, position)));
@@ -113,6 +115,7 @@ void FlatPainter::Apply(const DrawList::Style& style) {
     const Color tint = material ? material->color : Color::White;
     glUniform4f(_tint, tint.r, tint.g, tint.b, tint.a);
     glUniform1f(_saturation, material ? material->saturation : 1);
+    glUniform1f(_vertexColorWeight, material ? Clamp01(material->vertexColorWeight) : 1);
     glUniform1f(_leastAlpha, style.masking == DrawList::Masking::Keep ? 0 : MaskThreshold);
     ApplyBlending(material ? material->blending : Blending::Alpha);
     ApplyClipping(style);

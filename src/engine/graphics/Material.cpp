@@ -23,7 +23,7 @@ std::span<const EnumEntry> EnumEntries(FaceCulling) {
 
 void Material::ListFields(FieldList& fields) {
     fields.Add("color", color).Add("texture", texture).Add("blending", blending).Add("saturation", saturation);
-    fields.Add("isLit", isLit).Add("culling", culling);
+    fields.Add("vertexColorWeight", vertexColorWeight).Add("isLit", isLit).Add("culling", culling);
 }
 
 }  // namespace Engine

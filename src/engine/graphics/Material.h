@@ -26,6 +26,9 @@ public:
     /// 0 is grey, as for what cannot be used.
     float saturation = 1;
 
+    /// How much the colour of the vertices counts, from 0 to 1: at 0 a graphic shows its texture whatever its colour.
+    float vertexColorWeight = 1;
+
     // What the interface ignores: in 3D, an opaque material draws before the blended ones.
 
     /// Takes the scene's lights and fog; otherwise it shows its colours as they are.
