@@ -535,6 +535,14 @@ def make_pictures_and_materials():
     save_picture(net, "Match/Art/Net")
     (CONTENT / "Match/Art/Net.png.options.json").write_text(json.dumps({"wrap": "Repeat"}) + "\n")
     material("Materials/Match/Net", "Match/Art/Net", blending="Alpha", isLit=False, culling="Off")
+    flash = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
+    for y in range(32):
+        for x in range(32):
+            glow = max(0.0, 1 - math.hypot(x - 15.5, y - 15.5) / 15.5) ** 2
+            flash.putpixel((x, y), (255, 255, 255, int(255 * glow)))
+    save_picture(flash, "Match/Art/Flash")
+    # Cameras going off in the crowd: light that adds to what is behind it.
+    material("Materials/Match/Flash", "Match/Art/Flash", blending="Additive", isLit=False, culling="Off")
     for name, (shirt, shorts, socks, stripes) in KITS.items():
         save_picture(kit_picture(shirt, shorts, socks, stripes), f"Match/Art/Kits/{name}")
         material(f"Materials/Match/Cloth/{name}", f"Match/Art/Kits/{name}")

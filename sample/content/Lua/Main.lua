@@ -8,7 +8,7 @@ end
 
 -- Loaded behind a progress bar on the way into the game.
 function PreloadPanels()
-    return { "UI/Home/HomePanel" }
+    return { "UI/Home/HomePanel", "Scenes/Match" }
 end
 
 function Main()
