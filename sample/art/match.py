@@ -115,6 +115,10 @@ class Model:
         file.write_text(json.dumps(document, separators=(",", ":")) + "\n")
 
 
+def options(path, **fields):
+    (CONTENT / f"{path}.options.json").write_text(json.dumps(fields) + "\n")
+
+
 def flip(v):
     return [float(v[0]), float(v[1]), -float(v[2])]
 
@@ -151,7 +155,8 @@ class Builder:
     def quad(self, corners, normal, uv_rect, joint=0):
         u0, v0, u1, v1 = uv_rect
         first = len(self.positions)
-        for corner, uv in zip(corners, [(u0, v1), (u1, v1), (u1, v0), (u0, v0)]):
+        # Regions are given as picture rows run, downward, which is how glTF counts v too.
+        for corner, uv in zip(corners, [(u0, v0), (u1, v0), (u1, v1), (u0, v1)]):
             self.positions.append(corner)
             self.normals.append(normal)
             self.uvs.append(uv)
@@ -270,6 +275,7 @@ def make_player():
             channels.append((nodes[bone], path, times, values))
         model.add_animation(name, channels)
     model.save("Match/Models/Player.gltf", [root])
+    options("Match/Models/Player.gltf", once=["Kick", "Dive"])
 
 
 def player_clips():
@@ -364,6 +370,7 @@ def make_goal():
                                    [(1, 1, 1), (1.25, 1.04, 1.02), (0.92, 0.99, 1), (1.06, 1, 1), (1, 1, 1)])])
     model.add_animation("Still", [(net_node, "scale", [0, 1], [(1, 1, 1), (1, 1, 1)])])
     model.save("Match/Models/Goal.gltf", [root])
+    options("Match/Models/Goal.gltf", once=["Shake"])
 
 
 def make_pitch():
@@ -520,12 +527,13 @@ def make_pictures_and_materials():
     save_picture(pitch_picture(), "Match/Art/Pitch")
     (CONTENT / "Match/Art/Pitch.png.options.json").write_text(json.dumps({"filter": "Mipmapped"}) + "\n")
     material("Materials/Match/Pitch", "Match/Art/Pitch")
-    ball = Image.new("RGB", (128, 64), "#f7f7f7")
+    ball = Image.new("RGB", (1024, 512), "#f7f7f7")
     draw = ImageDraw.Draw(ball)
-    for row, y in enumerate((10, 32, 54)):
-        for x in range(8 + row * 10, 128, 32):
-            draw.regular_polygon((x, y, 7), 5, fill="#17233f")
-    save_picture(ball, "Match/Art/Ball")
+    for row, y in enumerate((80, 256, 432)):
+        for x in range(64 + row * 80, 1024 + 128, 256):
+            draw.regular_polygon((x % 1024, y, 56), 5, fill="#17233f")
+    save_picture(ball.resize((256, 128), Image.LANCZOS), "Match/Art/Ball")
+    (CONTENT / "Match/Art/Ball.png.options.json").write_text(json.dumps({"filter": "Mipmapped"}) + "\n")
     material("Materials/Match/Ball", "Match/Art/Ball")
     material("Materials/Match/GoalFrame", color="#f4f4f4")
     net = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
@@ -632,7 +640,7 @@ def circuit_object(route):
         "components": {"WaypointCircuit": {
             "_points": points, "_distances": distances, "_routeDistances": route_distances,
             "closedLoop": route.closed,
-            "pointList": {"items": [item["name"] for item in items], "routes": samples},
+            "pointList": {"items": ["./" + item["name"] for item in items], "routes": samples},
         }},
         "children": items,
     }

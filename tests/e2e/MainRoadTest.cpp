@@ -107,6 +107,24 @@ TEST_F(MainRoad, GoesFromHomeToTheSquadAndTheChatAndBack) {
     for (const char* step : {"message 1002", "message 1005", "message 1004", "message 1003"}) server->Await(step);
 }
 
+// Each highlight's ball tells the panel what happens, in the order the routes were baked; the panel plays the next
+// when the ball's route ends.
+TEST_F(MainRoad, PlaysTheMatchHighlightsOneAfterAnotherFromTheBallsEvents) {
+    Program game = StartGame();
+    PlayToHome(game);
+    game.Send("tap BtnMatch");
+    game.Await("sample: match squads");
+    std::vector<std::string> heard, expected;
+    for (int event = 1; event <= 4; ++event)
+        for (const char* step : {"event", "FirstEvent", "SecondEvent", "CompleteEvent", "OnComplete"}) {
+            expected.push_back(fmt::format("{} {}", step, event));
+            heard.push_back(game.Await("sample: match "));
+        }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(game.Await("sample: match "), "over 2-2");
+    Quit(game);
+}
+
 // The guide's mask holds back every tap but the one on its spot, so each of these taps waits for its step.
 TEST_F(MainRoad, TeachesARookieTheSquadByTaps) {
     Program game = StartGame({"--start-param", "rookie"});
