@@ -20,9 +20,7 @@ void MainSceneCarItem::Play(float delay) {
 
 void MainSceneCarItem::Stop() {
     if (!Alive(_animator)) return;
-    // Switching the controller off and on takes it back to its first state: the car is parked.
-    _animator->SetEnabled(false);
-    _animator->SetEnabled(true);
+    _animator->StopPlayback();
 }
 
 void MainSceneCarItem::DoPlay() {

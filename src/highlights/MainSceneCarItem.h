@@ -17,7 +17,7 @@ public:
     /// After `delay` seconds; a delay of 0 is a random one from `delayMin` to `delayMax`.
     void Play(float delay = 0);
 
-    /// Stops the drive on screen; a drive that is waiting stays scheduled.
+    /// Ends the controller's playback of a recording; a drive that is waiting stays scheduled.
     void Stop();
 
     /// The scheduled step: fires one trigger.

@@ -4,6 +4,7 @@
 
 #include "engine/animation/controllers/AnimationController.h"
 #include "engine/graphics/scene/Camera.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "framework/time/ScalableClock.h"
 #include "highlights/ai/GoalAiController.h"
@@ -168,6 +169,41 @@ TEST(Goal, StaysWhereItsTemplatePutItAndTakesItsActions) {
     Frames::Step(2);
     EXPECT_EQ(object->GetTransform().GetPosition(), Vector3(0, 0, 30));
     EXPECT_EQ(target->GetString("Action"), "");
+}
+
+TEST(Preview, AnActorShowsThePoseOfItsActionThatFarInFromARecording) {
+    Engine::FrameLoop::SetPlaying(false);
+    const Ref<SceneObject> object = SceneObject::Create("Keeper");
+    object->GetTransform().SetPosition({0, 0, 30});
+    const Ref<SceneObject> arm = SceneObject::Create("Arm", object.get());
+    const auto animator = object->AddComponent<Engine::AnimationController>();
+    const auto reach = Make<Engine::AnimationClip>();
+    reach->curves = {{"Arm", "Transform", "position.x", {0, 1}, {0, 10}}};
+    reach->OnFieldsChanged();
+    const auto machine = Make<Engine::StateMachine>();
+    using Kind = Engine::StateMachine::Parameter::Kind;
+    machine->parameters = {{"Dive"}, {"Speed", Kind::Float}, {"Mirror", Kind::Bool}};
+    machine->states = {{"Stand"}, {"Dive", reach}};
+    machine->transitions = {{.to = "Dive", .conditions = {{"Dive"}}}};
+    machine->OnFieldsChanged();
+    animator->SetStateMachine(machine);
+    const Ref<Object::Goal> goal = object->AddComponent<Object::Goal>();
+
+    goal->Play("Dive", 0.5f, false);
+    EXPECT_NEAR(arm->GetTransform().GetLocalPosition().x, 5, 1e-3) << "15 frames of a 30th of a second";
+    EXPECT_TRUE(animator->IsPlayingBack());
+    EXPECT_FALSE(animator->IsRecording());
+    EXPECT_FLOAT_EQ(animator->GetRecorderStartTime(), 0);
+    EXPECT_NEAR(animator->GetRecorderStopTime(), 0.5f, 1e-4);
+    EXPECT_EQ(object->GetTransform().GetPosition(), Vector3(0, 0, 30));
+
+    // The preview can scrub through what was recorded.
+    animator->SetPlaybackTime(0.1f);
+    EXPECT_NEAR(arm->GetTransform().GetLocalPosition().x, 1, 1e-3);
+
+    // Played again, it starts over from the first state.
+    goal->Play("Dive", 0.2f, false);
+    EXPECT_NEAR(arm->GetTransform().GetLocalPosition().x, 2, 1e-3);
 }
 
 }  // namespace

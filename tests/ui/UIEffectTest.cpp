@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/scene/Camera.h"
+#include "engine/graphics/scene/MeshRenderer.h"
 #include "engine/system/Application.h"
 #include "engine/system/files/Files.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -15,6 +16,7 @@
 #include "support/Content.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/OffscreenDisplay.h"
 #include "support/TempFolder.h"
 #include "support/UiStage.h"
 #include "ui/UIManager.h"
@@ -47,11 +49,11 @@ struct Effects : testing::Test, Testing::UiStage {
 
     /// An effect of the spark on a new image of that size, which is made inactive so that the template is set
     /// before the effect is created.
-    Ref<UIEffect> AddEffect(Vector2 size = {64, 32}) {
-        const auto image = Add({0, 0, size.x, size.y});
+    Ref<UIEffect> AddEffect(Vector2 size = {64, 32}, Vector2 at = {0, 0}, const Ref<SceneObject>& prefab = nullptr) {
+        const auto image = Add({at.x, at.y, size.x, size.y});
         image->GetSceneObject().SetActive(false);
         const auto effect = image->GetSceneObject().AddComponent<UIEffect>();
-        effect->SetEffectPrefab(spark);
+        effect->SetEffectPrefab(prefab ? prefab : spark);
         image->GetSceneObject().SetActive(true);
         return effect;
     }
@@ -164,6 +166,56 @@ TEST_F(Effects, TheUiManagerAddsAndRemovesThem) {
     EXPECT_FALSE(Alive(effect));
     EXPECT_THAT(Cameras(), testing::IsEmpty());
     EXPECT_TRUE(image->GetComponent<RawImage>());
+}
+
+/// A square of side 1, five units in front of the camera that films it, unlit in one colour.
+Ref<SceneObject> Square(const std::string& name, Engine::Color color) {
+    const auto square = Make<SceneObject>(name);
+    square->GetTransform().SetLocalPosition({0, 0, 5});
+    const auto mesh = Make<Engine::Mesh>();
+    mesh->positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    mesh->SetTriangles(0, {0, 1, 2, 0, 2, 3});
+    const auto material = Make<Engine::Material>();
+    material->color = color;
+    material->blending = Engine::Blending::Opaque;
+    material->isLit = false;
+    square->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    square->GetComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    return square;
+}
+
+TEST_F(Effects, EachTextureShowsItsOwnEffectOnlyAndTheImageShowsItsTexture) {
+    const Testing::OffscreenDisplay display({200, 100});
+    const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    LoadVersions();
+    const auto first = AddEffect({64, 32}, {0, 0}, Square("Red", red));
+    const auto second = AddEffect({64, 32}, {100, 0}, Square("Green", green));
+    ASSERT_TRUE(Frames::RunUntil([&] { return first->GetCamera() && second->GetCamera(); }, 0.5));
+    Frames::Step();
+    Testing::OffscreenDisplay::Keep("ui-effects");
+
+    struct Case {
+        Ref<UIEffect> effect;
+        Engine::Pixel own, other;
+        int screenX;
+    };
+    for (const auto& [effect, own, other, screenX] :
+         {Case{first, Engine::Pixel::From(red), Engine::Pixel::From(green), 0},
+          {second, Engine::Pixel::From(green), Engine::Pixel::From(red), 100}}) {
+        // Side 1 of a view 2 high: 16 pixels of the 32.
+        const Engine::Bitmap picture = effect->GetRenderTexture()->Read();
+        EXPECT_EQ(picture.At(32, 16), own);
+        EXPECT_EQ(picture.At(32 + 6, 16 + 6), own);
+        EXPECT_EQ(picture.At(32 + 10, 16).a, 0);
+        int strays = 0;
+        for (int y = 0; y < picture.GetSize().y; ++y)
+            for (int x = 0; x < picture.GetSize().x; ++x) strays += picture.At(x, y) == other;
+        EXPECT_EQ(strays, 0) << "no other effect in its texture";
+
+        // Its colour (1, 1, 1, 0) does not hide the texture: the material leaves the vertex colour out.
+        EXPECT_EQ(Testing::OffscreenDisplay::ColorAt(screenX + 32, 16), own.ToColor());
+        EXPECT_NE(Testing::OffscreenDisplay::ColorAt(screenX + 32 + 10, 16), own.ToColor());
+    }
 }
 
 }  // namespace

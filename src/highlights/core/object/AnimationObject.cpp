@@ -54,14 +54,17 @@ void AnimationObject::StartPlayback(std::string_view action, float offsetTime, b
     transform.SetRotation(rotationBefore);
     transform.SetPosition(positionBefore);
 
-    // The recording that would let the preview play this back comes with the controller's recorder; until then the
-    // preview shows the state that the frames reach.
+    animator->StopPlayback();
+    animator->SetRecorderStartTime(0);
+    animator->StartRecording(frames);
     animator->SetParameter(SpeedParameter, speed);
     if (!action.empty()) {
         animator->SetParameter(MirrorParameter, mirror ? 1 : 0);
         animator->SetTrigger(action);
     }
     for (int i = 0; i < frames; ++i) animator->Advance(1 / frameRate);
+    animator->StopRecording();
+    animator->StartPlayback();
 }
 
 }  // namespace Tovarin::Qor::Highlights::Core::Object

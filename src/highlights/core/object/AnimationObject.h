@@ -37,7 +37,8 @@ protected:
     std::vector<const Type*> GetRequiredComponents() const override;
     void Start() override;
 
-    /// Shows an action in preview as if it had started `offsetTime` ago.
+    /// Shows an action in preview as if it had started `offsetTime` ago: records the frames up to then and plays the
+    /// recording back from its last.
     void StartPlayback(std::string_view action, float offsetTime, bool mirror);
 
     float speed = 0;
