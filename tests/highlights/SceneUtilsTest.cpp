@@ -231,8 +231,8 @@ TEST_F(BakedLighting, ARestoredLightmapAndFogChangeWhatIsDrawn) {
     data->SetUp();
     Frames::Step();
     Testing::OffscreenDisplay::Keep("baked-lighting");
-    // Fog is reckoned at the corners, which all stand this far from the camera.
-    const float fog = RenderSettings::FogAmount(glm::length(Vector3(0.5f, 0.5f, 2)));
+    // The middle of the quad stands 2 in front of the camera.
+    const float fog = RenderSettings::FogAmount(2);
     EXPECT_GT(fog, 0.4f);
     EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(32, 32), Near(Engine::Lerp(Green, Blue, fog), 0.03f));
 }

@@ -33,7 +33,7 @@ out vec3 worldNormal;
 out vec2 uv;
 out vec2 lightmapUv;
 out vec4 color;
-out float distance;
+out vec3 inView;
 
 void main() {
     mat4 place = localToWorld;
@@ -45,7 +45,7 @@ void main() {
     uv = vertexUv;
     lightmapUv = vertexLightmapUv * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
     color = vertexColor;
-    distance = length((worldToCamera * world).xyz);
+    inView = (worldToCamera * world).xyz;
     gl_Position = worldToClip * world;
 })";
 
@@ -68,10 +68,13 @@ in vec3 worldNormal;
 in vec2 uv;
 in vec2 lightmapUv;
 in vec4 color;
-in float distance;
+// Where the point is seen from, and not its distance: a distance between the corners of a large face is not the
+// distance of its middle.
+in vec3 inView;
 out vec4 result;
 
 float FogAmount() {
+    float distance = length(inView);
     if (fogMode == 1) return fogRange.y > fogRange.x ? clamp((distance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0)
                                                      : step(fogRange.y, distance);
     if (fogMode == 2) return 1.0 - exp(-fogDensity * distance);
