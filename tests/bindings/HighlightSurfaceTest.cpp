@@ -59,6 +59,25 @@ TEST_F(HighlightSurface, ATrackerPlaysACircuitThatScriptsHandIt) {
     ExpectErrors({{"tracker.nowTime = 1", "nowTime cannot be assigned"}});
 }
 
+TEST_F(HighlightSurface, TheStageIsOneInstanceWithAReplaceableClockAndReadOnlyParts) {
+    ExpectResults({
+        {"local stage = MatchStage.Instance; return stage == MatchStage.Instance, stage.matchClock.timeScale, "
+         "stage.gameObject, stage.cameraController, stage.mainTracker",
+         "true, 1, nil, nil, nil"},
+        {"local clock = Halvane.ScalableClock.New(); MatchStage.Instance.matchClock = clock; "
+         "return MatchStage.Instance.matchClock == clock, MatchStage.Instance:GetMatchProcess(3)",
+         "true, nil"},
+        {"MatchStage.Instance:Clear(); MatchStage.Instance:StopAllEvents(); MatchStage.Instance:PlayEvent(nil); "
+         "return MatchStage.New() ~= MatchStage.Instance",
+         "true"},
+    });
+    ExpectErrors({{"MatchStage.Instance.mainTracker = false", "mainTracker cannot be assigned"},
+                  {"MatchStage.Instance.gameObject = nil", "gameObject cannot be assigned"},
+                  {"MatchStage.Instance:PlayEvent(Halvane.Data.New())", "PlayEvent needs the match stage"},
+                  {"Halvane.Singleton_Tovarin_Qor_MatchStage.New(1)",
+                   "invalid arguments to ctor method: Halvane.Singleton<Tovarin.Qor.MatchStage>.New"}});
+}
+
 TEST_F(HighlightSurface, ACarPlaysWithARandomDelayWhenGivenNone) {
     ExpectResults(
         {{"car.triggerPrefix, car.triggerSuffixMin, car.triggerSuffixMax, car.delayMin, car.delayMax",

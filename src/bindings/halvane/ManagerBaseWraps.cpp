@@ -5,6 +5,7 @@
 #include "framework/pools/GameObjectPool.h"
 #include "framework/time/CoroutineProvider.h"
 #include "framework/time/TimerManager.h"
+#include "highlights/MatchStage.h"
 #include "resources/LanguageManager.h"
 #include "resources/ResourceManager.h"
 
@@ -48,6 +49,10 @@ BRASCA_UNIT(Halvane_SingletonMono_Halvane_TimerManagerWrap) {
 
 BRASCA_UNIT(Halvane_SingletonMono_Halvane_GameObjectPoolWrap) {
     BindSingletonMono<GameObjectPool>(lua);
+}
+
+BRASCA_UNIT(Halvane_Singleton_Tovarin_Qor_MatchStageWrap) {
+    BindSingleton<Tovarin::Qor::MatchStage>(lua);
 }
 
 BRASCA_UNIT(Halvane_SingletonMono_Halvane_DebugExWrap) {

@@ -1,8 +1,9 @@
 #include "highlights/waypoint/WaypointRoot.h"
 
 #include "engine/core/FieldList.h"
+#include "engine/scene/Transform.h"
 #include "highlights/object/Ball.h"
-#include "highlights/utils/SceneLinks.h"
+#include "highlights/utils/CameraController.h"
 #include "highlights/waypoint/WaypointCircuit.h"
 #include "highlights/waypoint/WaypointTracker.h"
 
@@ -53,7 +54,11 @@ void WaypointRoot::AutoAssignCircuits() {
 
     const auto balls = SceneObject::FindAll(
         [](const SceneObject& o) { return o.GetComponent<Highlights::Object::Ball>() != nullptr; });
-    if (!balls.empty()) Utils::SceneLinks::FollowWithCamera(balls.front()->GetTransform());
+    const auto cameras = SceneObject::FindAll(
+        [](const SceneObject& o) { return o.GetComponent<Highlights::Utils::CameraController>() != nullptr; });
+    if (!balls.empty() && !cameras.empty())
+        cameras.front()->GetComponent<Highlights::Utils::CameraController>()->target =
+            Share(&balls.front()->GetTransform());
 }
 
 void WaypointRoot::ListFields(FieldList& fields) {
