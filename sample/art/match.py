@@ -7,6 +7,7 @@ here: waypoints an author would place, and a route sample every thirtieth of a s
 """
 
 import base64
+import io
 import json
 import math
 import struct
@@ -19,7 +20,8 @@ SAMPLES_PER_SECOND = 30
 
 PITCH_LENGTH, PITCH_WIDTH = 105.0, 68.0
 GOAL_X = PITCH_LENGTH / 2
-BALL_RADIUS = 0.11
+# Twice a real ball, so that it can be followed from the stands.
+BALL_RADIUS = 0.22
 
 # --------------------------------------------------------------------------------------------------------------------
 # glTF
@@ -30,6 +32,7 @@ class Model:
 
     def __init__(self):
         self.nodes, self.meshes, self.materials, self.skins, self.animations = [], [], [], [], []
+        self.images, self.textures = [], []
         self.accessors, self.views, self.buffer = [], [], bytearray()
 
     def add_data(self, values, kind, component=5126, target=None, minmax=False):
@@ -58,8 +61,19 @@ class Model:
             self.nodes[parent].setdefault("children", []).append(index)
         return index
 
-    def add_material(self, name, color):
-        self.materials.append({"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color)}})
+    def add_material(self, name, color, picture=None, blend=False, double_sided=False):
+        material = {"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color)}}
+        if picture is not None:
+            bytes_out = io.BytesIO()
+            picture.save(bytes_out, "PNG", optimize=True)
+            self.images.append({"uri": "data:image/png;base64," + base64.b64encode(bytes_out.getvalue()).decode()})
+            self.textures.append({"source": len(self.images) - 1, "sampler": 0})
+            material["pbrMetallicRoughness"]["baseColorTexture"] = {"index": len(self.textures) - 1}
+        if blend:
+            material["alphaMode"] = "BLEND"
+        if double_sided:
+            material["doubleSided"] = True
+        self.materials.append(material)
         return len(self.materials) - 1
 
     def add_mesh(self, name, parts, skinned=False, lightmapped=False):
@@ -110,6 +124,9 @@ class Model:
             document["skins"] = self.skins
         if self.animations:
             document["animations"] = self.animations
+        if self.images:
+            document.update(images=self.images, textures=self.textures,
+                            samplers=[{"magFilter": 9729, "minFilter": 9987, "wrapS": 10497, "wrapT": 10497}])
         file = CONTENT / path
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_text(json.dumps(document, separators=(",", ":")) + "\n")
@@ -358,9 +375,9 @@ def make_goal():
     for z, sign in ((-3.66, 1), (3.66, -1)):
         corners = [(0, 2.44, z), (depth, 2.2, z), (depth, 0, z), (0, 0, z)]
         net.quad(corners if sign > 0 else corners[::-1], (0, 0, sign), (0, 0, 2, 2))
-    white = model.add_material("Frame", (1, 1, 1, 1))
+    white = model.add_material("Frame", (0.96, 0.96, 0.96, 1))
     mesh_frame = model.add_mesh("Frame", [(frame, white)])
-    netting = model.add_material("Net", (1, 1, 1, 1))
+    netting = model.add_material("Net", (1, 1, 1, 1), net_picture(), blend=True, double_sided=True)
     mesh_net = model.add_mesh("Net", [(net, netting)])
     root = model.add_node("Goal")
     model.add_node("Frame", (0, 0, 0), root, mesh=mesh_frame)
@@ -371,6 +388,15 @@ def make_goal():
     model.add_animation("Still", [(net_node, "scale", [0, 1], [(1, 1, 1), (1, 1, 1)])])
     model.save("Match/Models/Goal.gltf", [root])
     options("Match/Models/Goal.gltf", once=["Shake"])
+
+
+def net_picture():
+    """One mesh of the net, which the net's texture coordinates repeat."""
+    net = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
+    draw = ImageDraw.Draw(net)
+    draw.line((0, 0, 31, 0), fill=(255, 255, 255, 210), width=2)
+    draw.line((0, 0, 0, 31), fill=(255, 255, 255, 210), width=2)
+    return net
 
 
 def make_pitch():
@@ -535,14 +561,6 @@ def make_pictures_and_materials():
     save_picture(ball.resize((256, 128), Image.LANCZOS), "Match/Art/Ball")
     (CONTENT / "Match/Art/Ball.png.options.json").write_text(json.dumps({"filter": "Mipmapped"}) + "\n")
     material("Materials/Match/Ball", "Match/Art/Ball")
-    material("Materials/Match/GoalFrame", color="#f4f4f4")
-    net = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
-    draw = ImageDraw.Draw(net)
-    draw.line((0, 0, 31, 0), fill=(255, 255, 255, 230), width=2)
-    draw.line((0, 0, 0, 31), fill=(255, 255, 255, 230), width=2)
-    save_picture(net, "Match/Art/Net")
-    (CONTENT / "Match/Art/Net.png.options.json").write_text(json.dumps({"wrap": "Repeat"}) + "\n")
-    material("Materials/Match/Net", "Match/Art/Net", blending="Alpha", isLit=False, culling="Off")
     flash = Image.new("RGBA", (32, 32), (255, 255, 255, 0))
     for y in range(32):
         for x in range(32):
@@ -588,8 +606,10 @@ class Route:
         samples = []
         end = points[-1][0]
         count = int(round(end * SAMPLES_PER_SECOND))
-        for step in range(count + 1):
-            time = min(end, step / SAMPLES_PER_SECOND)
+        # A sample at each waypoint's own time too: a tracker applies a waypoint while it heads for a sample of it.
+        times = sorted({round(min(end, step / SAMPLES_PER_SECOND), 4) for step in range(count + 1)} |
+                       {round(point[0], 4) for point in points})
+        for step, time in enumerate(times):
             k = next(i for i in range(1, len(points)) if time <= points[i][0] + 1e-6) if len(points) > 1 else 0
             t0, t1 = points[k - 1][0], points[k][0]
             u = 0 if t1 <= t0 else (time - t0) / (t1 - t0)

@@ -117,6 +117,27 @@ TEST_F(Tracking, AppliesAWaypointOneStepAheadWithHowLateItIs) {
     EXPECT_NEAR(tracker->aiTarget->GetFloat("ActionDeltaTime"), 0.6 + 0.2 - 0.7, 1e-5);
 }
 
+// Samples every half second, waypoints between them: a step of a second heads for a sample of the waypoint after those
+// it passed.
+TEST_F(Tracking, ALongStepAppliesTheWaypointsItPassedOverInOrder) {
+    const Ref<WaypointCircuit> circuit =
+        MakeCircuit("Ball", {{"Run", 0}, {"FirstEvent", 0.7f}, {"DiveRight", 0.9f}, {"Stop", 2.5f}, {"End", 3}},
+                    {{0, {0, 0, 0}, 0},
+                     {1, {1, 0, 0}, 0.5f},
+                     {3, {2, 0, 0}, 1},
+                     {3, {3, 0, 0}, 1.5f},
+                     {3, {4, 0, 0}, 2},
+                     {4, {5, 0, 0}, 3}});
+    Play(circuit);
+    Step(0.1);
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre("FirstEvent"));
+    EXPECT_EQ(tracker->aiTarget->GetString("Action"), "DiveRight");
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre("FirstEvent", "CompleteEvent"));
+    EXPECT_EQ(tracker->aiTarget->GetString("Action"), "End");
+}
+
 TEST_F(Tracking, AClosedLoopWrapsAndKeepsItsMarkersOnce) {
     const Ref<WaypointCircuit> circuit =
         MakeCircuit("Ball", {{"Run", 0}, {"FirstEvent", 1}, {"Run", 2}, {"Run", 3}, {"Run", 4}, {"End", 5}},

@@ -179,8 +179,16 @@ void WaypointTracker::StepParameters() {
     if (IsPreview() || !_nextRoute) return;
     const int pointIndex = _nextRoute->pointIndex;
     if (pointIndex == _lastPointIndex) return;
+
+    // A long frame may carry the actor past waypoints whose samples it never headed for: those are applied too, in
+    // order, so that no event or action is lost. A wrap of a closed loop starts afresh.
+    for (int passed = pointIndex > _lastPointIndex ? _lastPointIndex + 1 : pointIndex; passed <= pointIndex; ++passed)
+        if (!ApplyWaypoint(passed)) return;
+}
+
+bool WaypointTracker::ApplyWaypoint(int pointIndex) {
     const Ref<WaypointItem> item = _circuit->GetWaypointItem(pointIndex);
-    if (!item || _offsetTime + _passedTime < item->enterTime) return;
+    if (!item || _offsetTime + _passedTime < item->enterTime) return false;
 
     if (!_isFirstEventDispatched && item->action == Events::OnFirstEvent) {
         _isFirstEventDispatched = true;
@@ -199,6 +207,7 @@ void WaypointTracker::StepParameters() {
     aiTarget->SetString(ConstString::Action, FixActionNameMirror(item->action));
     aiTarget->SetBool(ConstString::ActionMirror, FixActionMirror(item->actionMirror));
     aiTarget->SetFloat(ConstString::ActionDeltaTime, std::max(0.0f, _passedTime + _offsetTime - item->enterTime));
+    return true;
 }
 
 void WaypointTracker::StepSpeed() {

@@ -75,6 +75,9 @@ private:
     bool HasCircuit() const;
     void StepPosition();
     void StepParameters();
+
+    /// Applies the waypoint if it is due, and says whether it was.
+    bool ApplyWaypoint(int pointIndex);
     void StepSpeed();
     void Raise(const char* eventType, const Value& params = {});
 

@@ -56,7 +56,7 @@ local function Say(key, ...)
 end
 
 local function Later(seconds, action)
-    Timers:CreateTimer(action, seconds, 1)
+    Timers:AddTimer(Timers:CreateTimer(action, seconds, 1))
 end
 
 local PlayNext
