@@ -82,20 +82,11 @@ void CameraController::OnFrame() {
 }
 
 void CameraController::ReadPress() {
-    _isDown = PointerPress::IsPressed();
-    if (!_isDown) {
-        _isPointerOverGameObject = _lastDown = _ignorePointerOverGameObject = false;
-        return;
-    }
-    if (_isPointerOverGameObject && !_ignorePointerOverGameObject) return;
-    if (!_lastDown) {
-        _isPointerOverGameObject = PointerPress::IsPointerOverGameObject();
-        _lastDown = true;
-    }
-    if (!PointerPress::IsMoving()) return;
-    const Vector2 axes = PointerPress::GetAxes();
-    x += axes.x * xSpeed * AxisStep;
-    y -= axes.y * ySpeed * AxisStep;
+    const auto axes =
+        PointerPress::Follow(_isDown, _lastDown, _isPointerOverGameObject, _ignorePointerOverGameObject, [] {});
+    if (!axes) return;
+    x += axes->x * xSpeed * AxisStep;
+    y -= axes->y * ySpeed * AxisStep;
     _isRotated = true;
 }
 

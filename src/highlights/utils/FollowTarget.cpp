@@ -50,21 +50,11 @@ void FollowTarget::Start() {
 }
 
 void FollowTarget::OnFrame() {
-    _isDown = PointerPress::IsPressed();
-    if (!_isDown) {
-        _isPointerOverGameObject = _lastDown = _ignorePointerOverGameObject = false;
-        return;
-    }
-    if (_isPointerOverGameObject && !_ignorePointerOverGameObject) return;
-    if (!_lastDown) {
-        _isPointerOverGameObject = PointerPress::IsPointerOverGameObject();
-        ResetPosition();
-        _lastDown = true;
-    }
-    if (!PointerPress::IsMoving()) return;
-    const Vector2 axes = PointerPress::GetAxes();
-    _x += (flipX ? -1.0f : 1.0f) * axes.x * xSpeed * CameraController::AxisStep;
-    _y -= (flipY ? -1.0f : 1.0f) * axes.y * ySpeed * CameraController::AxisStep;
+    const auto axes = PointerPress::Follow(_isDown, _lastDown, _isPointerOverGameObject, _ignorePointerOverGameObject,
+                                           [this] { ResetPosition(); });
+    if (!axes) return;
+    _x += (flipX ? -1.0f : 1.0f) * axes->x * xSpeed * CameraController::AxisStep;
+    _y -= (flipY ? -1.0f : 1.0f) * axes->y * ySpeed * CameraController::AxisStep;
 }
 
 void FollowTarget::OnLateFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Maths.h"
 
 namespace Tovarin::Qor::Highlights::Utils {
@@ -18,6 +20,26 @@ struct PointerPress {
 
     /// Horizontal and vertical pointer axes.
     static Engine::Vector2 GetAxes();
+
+    /// A component's press states, brought up to this frame: `onBegin` runs in the frame a press begins, after the
+    /// interface test. Gives the axes when the press may move something in this frame.
+    template <class OnBegin>
+    static std::optional<Engine::Vector2> Follow(bool& isDown, bool& lastDown, bool& isOverInterface,
+                                                 bool& ignoresInterface, OnBegin&& onBegin) {
+        isDown = IsPressed();
+        if (!isDown) {
+            isOverInterface = lastDown = ignoresInterface = false;
+            return std::nullopt;
+        }
+        if (isOverInterface && !ignoresInterface) return std::nullopt;
+        if (!lastDown) {
+            isOverInterface = IsPointerOverGameObject();
+            onBegin();
+            lastDown = true;
+        }
+        if (!IsMoving()) return std::nullopt;
+        return GetAxes();
+    }
 };
 
 }  // namespace Tovarin::Qor::Highlights::Utils
