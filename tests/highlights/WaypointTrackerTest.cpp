@@ -138,6 +138,19 @@ TEST_F(Tracking, ALongStepAppliesTheWaypointsItPassedOverInOrder) {
     EXPECT_EQ(tracker->aiTarget->GetString("Action"), "End");
 }
 
+TEST_F(Tracking, APlaybackStartedAgainOwesTheWaypointTheLastOneStoppedOn) {
+    Play(straight);
+    Step(0.25);
+    Step(0.6);
+    ASSERT_EQ(tracker->aiTarget->GetString("Action"), "Kick");
+    tracker->aiTarget->SetString("Action", "");
+
+    Play(straight);
+    Step(0.25);
+    Step(0.6);
+    EXPECT_EQ(tracker->aiTarget->GetString("Action"), "Kick");
+}
+
 TEST_F(Tracking, AClosedLoopWrapsAndKeepsItsMarkersOnce) {
     const Ref<WaypointCircuit> circuit =
         MakeCircuit("Ball", {{"Run", 0}, {"FirstEvent", 1}, {"Run", 2}, {"Run", 3}, {"Run", 4}, {"End", 5}},

@@ -64,6 +64,8 @@ void WaypointTracker::SetStartTime(double time) {
     _startTime = nowTime = time;
     isPlaying = true;
     _isFirstEventDispatched = _isSecondEventDispatched = _isCompleteEventDispatched = false;
+    // A new playback owes every waypoint, also the one the last playback stopped on.
+    _lastPointIndex = -1;
     Raise(Events::OnStart);
 }
 

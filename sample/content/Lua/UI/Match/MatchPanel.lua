@@ -135,7 +135,7 @@ function MatchPanel.Start(mediator)
         Stage.Instance:StopAllEvents()
         Stage.Instance:Disable()
         view = nil
-        mediator:SendNotification("BackPanel")
+        Tovarin.Qor.LuaManager.Instance:BackPanel()
     end)
     OpenScene()
 end
