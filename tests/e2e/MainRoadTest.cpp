@@ -122,6 +122,8 @@ TEST_F(MainRoad, PlaysTheMatchHighlightsOneAfterAnotherFromTheBallsEvents) {
         }
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(game.Await("sample: match "), "over 2-2");
+    game.Send("tap BtnBack");
+    EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
     Quit(game);
 }
 
