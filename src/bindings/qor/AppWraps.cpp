@@ -9,7 +9,8 @@ namespace Bindings {
 using namespace Tovarin::Qor;
 
 BRASCA_UNIT(Tovarin_Qor_AppWrap) {
-    lua.Class<App, Facade>("App")
+    // Scripts reach the facade's own members through `Instance`, whose objects are bound as the facade.
+    lua.Library("App")
         .Function("SetServerTime", &App::SetServerTime)
         .Function("GetServerTime", &App::GetServerTime)
         .Function("GetTodayTime", &App::GetTodayTime)
@@ -18,7 +19,7 @@ BRASCA_UNIT(Tovarin_Qor_AppWrap) {
         .Function("LoadGameSheets", &App::LoadGameSheets)
         .Function("InitServerList", &App::InitServerList)
         .Function("EnterServer", &App::EnterServer)
-        .Method("StartUp", [](App& self) { self.StartUp(); })
+        .Function("StartUp", [](App& self) { self.StartUp(); })
         .Function("CaptureScreenshot", &App::CaptureScreenshot, Defaults(nullptr))
         .Function("AddLocalNotification", &App::AddLocalNotification)
         .StaticField("managersInited", &App::managersInited)

@@ -81,7 +81,18 @@ BRASCA_UNIT(Halvane_SingletonMono_Tovarin_Qor_LuaManagerWrap) {
 BRASCA_UNIT(Tovarin_Qor_UI_LuaMediatorWrap) {
     using View = Ref<SceneObject>;
     using std::string;
+    // The overrides are bound again here, so that scripts and their errors name the Lua mediator's own.
     lua.Class<LuaMediator, ViewMediator>("LuaMediator")
+        .Method("SetState", [](LuaMediator& self, ViewState newState) { self.SetState(newState); })
+        .Method("Start", [](LuaMediator& self) { self.Start(); })
+        .Method("OnDestroy", [](LuaMediator& self) { self.OnDestroy(); })
+        .Method("OnEnable", [](LuaMediator& self) { self.OnEnable(); })
+        .Method("OnDisable", [](LuaMediator& self) { self.OnDisable(); })
+        .Method("RequireList", [](LuaMediator& self) { return self.RequireList(); })
+        .Method("ListNotifications", [](LuaMediator& self) { return self.ListNotifications(); })
+        .Method(
+            "HandleNotification",
+            [](LuaMediator& self, const Ref<INotification>& notification) { self.HandleNotification(notification); })
         .Method("BindMediator", &LuaMediator::BindMediator)
         .Constructors<New<string, View>, New<string, string>, New<string, string, int>, New<string, View, int>>()
         .Constant("Name", LuaMediator::Name)
