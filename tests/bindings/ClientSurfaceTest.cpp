@@ -70,5 +70,14 @@ TEST_F(ClientSurface, BindsTheApplicationAsALibraryOverItsFacade) {
     });
 }
 
+TEST_F(ClientSurface, TestsTheNamesAndFlagOfACallIntoTheScripts) {
+    ExpectErrors({
+        {"LuaManager.Instance:CallFunction('M', 'f', 5)",
+         "invalid arguments to method: Tovarin.Qor.LuaManager.CallFunction"},
+        {"LuaManager.Instance:CallFunction('M', 'f')",
+         "invalid arguments to method: Tovarin.Qor.LuaManager.CallFunction"},
+    });
+}
+
 }  // namespace
 }  // namespace Bindings
