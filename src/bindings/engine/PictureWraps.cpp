@@ -33,8 +33,12 @@ BRASCA_UNIT(Engine_MaterialWrap) {
         .Field("color", &Material::color)
         .Field("texture", &Material::texture)
         .Field("blending", &Material::blending)
-        .Field("saturation", &Material::saturation);
+        .Field("saturation", &Material::saturation)
+        .Field("vertexColorWeight", &Material::vertexColorWeight)
+        .Field("isLit", &Material::isLit)
+        .Field("culling", &Material::culling);
     lua.Enumeration<Blending>("Blending");
+    lua.Enumeration<FaceCulling>("FaceCulling");
 }
 
 }  // namespace Bindings

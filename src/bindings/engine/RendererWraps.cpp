@@ -1,0 +1,78 @@
+#include "bindings/Unit.h"
+#include "bindings/engine/SceneMembers.h"
+#include "engine/graphics/scene/MeshRenderer.h"
+#include "engine/graphics/scene/ParticleSystem.h"
+
+namespace Bindings {
+namespace {
+
+void BindMeshRenderer(LuaState& lua) {
+    lua.Class<MeshRenderer, Renderer>("MeshRenderer")
+        .Constructor(AddTo<MeshRenderer>)
+        .Property(
+            "mesh",
+            [](const MeshRenderer& self) {
+                const auto filter = self.GetSceneObject().GetComponent<MeshFilter>();
+                return filter ? filter->GetSharedMesh() : nullptr;
+            },
+            [](MeshRenderer& self, Ref<Mesh> mesh) {
+                Require(self.GetSceneObject().GetComponent<MeshFilter>(), "the MeshFilter")
+                    .SetSharedMesh(std::move(mesh));
+            });
+}
+
+}  // namespace
+
+BRASCA_UNIT(Engine_RendererWrap) {
+    lua.Class<Renderer, Behaviour>("Renderer")
+        .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
+        .Property("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial)
+        .Property("materialCount",
+                  [](const Renderer& self) { return static_cast<int>(self.GetSharedMaterials().size()); })
+        .Property("bounds", &Renderer::GetBounds)
+        .Property("lightmapIndex", &Renderer::GetLightmapIndex, &Renderer::SetLightmapIndex)
+        .Property("lightmapScaleOffset", &Renderer::GetLightmapScaleOffset, &Renderer::SetLightmapScaleOffset)
+        .Constant("NoLightmap", Renderer::NoLightmap);
+
+    // What `bounds` gives.
+    lua.UnnamedClass<Bounds>()
+        .Method("Encapsulate", &Bounds::Encapsulate)
+        .Method("Intersect", &Bounds::Intersect)
+        .Property("center", &Bounds::center)
+        .Property("extents", &Bounds::extents)
+        .Property("min", &Bounds::GetMin)
+        .Property("max", &Bounds::GetMax)
+        .Property("size", &Bounds::GetSize);
+}
+
+BRASCA_UNIT(Engine_ParticleSystemWrap) {
+    lua.Class<ParticleSystem, Renderer>("ParticleSystem")
+        .Constructor(AddTo<ParticleSystem>)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Clear", &ParticleSystem::Clear)
+        .Method("Emit", &ParticleSystem::Emit)
+        .Method("Simulate", &ParticleSystem::Simulate)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("fadesOut", &ParticleSystem::fadesOut)
+        .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("isAlive", &ParticleSystem::IsAlive)
+        .Property("particleCount",
+                  [](const ParticleSystem& self) { return static_cast<int>(self.GetParticles().size()); });
+}
+
+BRASCA_UNIT(Engine_MeshRendererWrap) {
+    lua.OnFirstUse<MeshRenderer>("Engine.MeshRenderer", BindMeshRenderer);
+}
+
+}  // namespace Bindings

@@ -1,0 +1,120 @@
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/scene/Camera.h"
+#include "engine/graphics/scene/MeshRenderer.h"
+#include "support/BoundLuaTest.h"
+#include "support/Frames.h"
+
+namespace Bindings {
+namespace {
+
+using namespace Engine;
+using Testing::Frames;
+
+class RendererSurface : public Testing::BoundLuaTest {
+protected:
+    RendererSurface() {
+        Import({"Engine"});
+        lua->Run(R"(
+            function Round(v) return ("%.0f %.0f %.0f"):format(v.x + 0.01, v.y + 0.01, v.z + 0.01) end)");
+    }
+};
+
+TEST_F(RendererSurface, CamerasConvertPointsThroughTheirTargetAndListThemselves) {
+    SetGlobal("target", Make<RenderTexture>(PixelSize(200, 100)));
+    ExpectResults({
+        {"Camera.main, Camera.allCamerasCount", "nil, 0"},
+        {"eye = SceneObject.New('eye'); eye.tag = 'MainCamera'; camera = Camera.New(eye); "
+         "camera.targetTexture = target; eye.transform.position = Vector3.New(0, 0, -10); "
+         "return Camera.main == camera, #Camera.allCameras, camera.pixelWidth, camera.aspect",
+         "true, 1, 200, 2"},
+        {"Round(camera:WorldToScreenPoint(Vector3.Zero)), Round(camera:ScreenToWorldPoint(Vector3.New(100, 50, 10)))",
+         "100 50 10, 0 0 0"},
+        {"local ray = camera:ScreenPointToRay(Vector2.New(100, 50)); return Round(ray.direction), "
+         "Round(ray:GetPoint(10))",
+         "0 0 1, 0 0 0"},
+        {"camera.orthographic = true; camera.orthographicSize = 5; "
+         "return Round(camera:WorldToViewportPoint(Vector3.New(10, 5, 0)))",
+         "1 1 10"},
+        {"camera.cullingMask = 2 ^ 3; return camera:Sees(3), camera:Sees(0), camera.cullingMask", "true, false, 8"},
+        {"camera.clearFlags = CameraClear.DepthOnly; camera.depthTextureMode = DepthTextureMode.Depth; "
+         "return camera.clearFlags == CameraClear.DepthOnly, camera.depthTextureMode:ToInt(), camera.depthTexture",
+         "true, 1, nil"},
+        {"camera.isEnabled = false; return Camera.main, #Camera.allCameras", "nil, 0"},
+    });
+    ExpectErrors({{"camera.clearFlags = 1", "CameraClear"}, {"camera:WorldToScreenPoint()", "arguments"}});
+    lua->Run("eye:Destroy()");
+    Frames::Step();
+    ExpectErrors({{"return camera.fieldOfView", "attempt to index fieldOfView on a nil value"}});
+}
+
+TEST_F(RendererSurface, ParticleSystemsPlayEmitAndClearOnGameTime) {
+    ExpectResults({
+        {"fire = ParticleSystem.New(SceneObject.New('fire')); return fire.isPlaying, fire.emissionRate", "true, 10"},
+        {"fire:Stop(); fire:Emit(5); return fire.isPlaying, fire.particleCount, fire.isAlive", "false, 5, true"},
+        {"fire.maxParticles = 7; fire:Emit(5); return fire.particleCount", "7"},
+        {"fire:Clear(); fire.looping = false; fire.duration = 1; fire.startLifetime = 0.5; fire:Play(); "
+         "fire:Simulate(0.4); return fire.particleCount > 0, fire.isPlaying",
+         "true, true"},
+        {"for _ = 1, 40 do fire:Simulate(0.05) end; return fire.particleCount, fire.isPlaying, fire.isAlive",
+         "0, false, false"},
+        {"local b = fire.bounds; return b.size.x, Renderer.NoLightmap, fire.lightmapIndex", "0, -1, -1"},
+    });
+    ExpectErrors({{"fire:Emit('many')", "number"}, {"fire.startColor = 3", "Color"}});
+}
+
+TEST_F(RendererSurface, RenderersShareMaterialsAndMaterialsCarryTheirThreeDimensionalFields) {
+    ExpectResults({
+        {"stone = Material.New(); stone.isLit = false; stone.culling = FaceCulling.Off; stone.vertexColorWeight = 0; "
+         "return stone.isLit, stone.culling == FaceCulling.Off, stone.vertexColorWeight",
+         "false, true, 0"},
+        {"glass = Material.New(); fire = ParticleSystem.New(SceneObject.New('fire')); fire.materials = {stone, glass}; "
+         "return fire.materialCount, fire.material == stone, fire.materials[1] == glass",
+         "2, true, true"},
+        {"fire.material = glass; return fire.materialCount, fire.material == glass", "1, true"},
+        {"fire.lightmapIndex = 2; fire.lightmapScaleOffset = Vector4.New(0.5, 0.5, 0, 0.5); "
+         "return fire.lightmapIndex, fire.lightmapScaleOffset.w",
+         "2, 0.5"},
+    });
+    ExpectErrors({{"fire.materials = {stone, 3}", "Material"}});
+}
+
+TEST_F(RendererSurface, MeshRenderersAreBoundWhenFirstNeeded) {
+    ExpectResults({{"rawget(Engine, 'MeshRenderer')", "nil"}});
+    const auto object = SceneObject::Create("wall");
+    SetGlobal("wall", object->AddComponent<MeshRenderer>());
+    ExpectResults({
+        {"rawget(Engine, 'MeshRenderer') ~= nil, wall == wall, wall.mesh", "true, true, nil"},
+        {"local other = Engine.MeshRenderer.New(SceneObject.New('other')); return other ~= wall, other.isEnabled",
+         "true, true"},
+    });
+    const auto mesh = Make<Mesh>();
+    SetGlobal("mesh", mesh);
+    lua->Run("wall.mesh = mesh");
+    EXPECT_EQ(object->GetComponent<MeshFilter>()->GetSharedMesh(), mesh);
+}
+
+TEST_F(RendererSurface, RigidBodiesAreRequiredAndThenFallPushedAndFrozen) {
+    ExpectResults({
+        {"rawget(Engine, 'RigidBody')", "nil"},
+        {"local Body = require('Engine.RigidBody'); return Body == Engine.RigidBody, Engine.ForceMode ~= nil",
+         "true, true"},
+        {"body = Engine.RigidBody.New(SceneObject.New('ball')); body.mass = 2; body.useGravity = false; "
+         "body:AddForce(Vector3.New(4, 0, 0), Engine.ForceMode.Impulse); return body.velocity.x, body.mass",
+         "2, 2"},
+        {"body:AddForce(Vector3.New(0, 0, 1)); return body.velocity.z", "0"},
+        {"body.isKinematic = true; return body.velocity.x, body.isKinematic", "0, true"},
+        {"Engine.RigidBody.gravity = Vector3.New(0, -1, 0); return Engine.RigidBody.gravity.y", "-1"},
+    });
+    ExpectErrors({{"body:AddForce(Vector3.Up, 2)", "ForceMode"}, {"body.mass = 'heavy'", "number"}});
+    lua->Run(
+        "body.isKinematic = false; body.useGravity = true; body.freezeRotation = true; "
+        "body.angularVelocity = Vector3.New(0, 90, 0)");
+    Frames::RunFor(1);
+    ExpectResults(
+        {{"body.velocity.y < -0.9 and body.velocity.y > -1.1, body.position.y < 0, "
+          "Round(body.transform.angles)",
+          "true, true, 0 0 0"}});
+}
+
+}  // namespace
+}  // namespace Bindings
