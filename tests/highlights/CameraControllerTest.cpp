@@ -2,6 +2,7 @@
 
 #include "engine/animation/controllers/AnimationController.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/system/display/Screen.h"
 #include "engine/ui/events/RayCaster.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -152,12 +153,14 @@ TEST_F(Camera, EasesRotationAndPlaceWithSpeeds) {
     EXPECT_THAT(Position(), Near(before + Vector3(0, 0, 10) * 0.2f));
 }
 
-TEST_F(Camera, SilencesItsObjectsAnimationWhileEnabled) {
+TEST_F(Camera, SilencesItsObjectsAnimationAndFreezesItsBodysTurnWhileEnabled) {
     SceneObject& object = controller->GetSceneObject();
     const auto animator = object.AddComponent<Engine::AnimationController>();
+    const auto body = object.AddComponent<Engine::RigidBody>();
     controller->SetEnabled(false);
     controller->SetEnabled(true);
     EXPECT_FALSE(animator->IsEnabled());
+    EXPECT_TRUE(body->FreezesRotation());
     controller->SetEnabled(false);
     EXPECT_TRUE(animator->IsEnabled());
 }

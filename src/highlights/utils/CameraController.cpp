@@ -3,6 +3,7 @@
 #include "engine/animation/controllers/AnimationController.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
 #include "engine/system/input/Input.h"
 #include "highlights/utils/FrameRateRatio.h"
@@ -62,6 +63,7 @@ void CameraController::Start() {
 void CameraController::OnEnable() {
     BaseMono::OnEnable();
     _isRotated = true;
+    if (const auto body = GetComponent<Engine::RigidBody>()) body->SetFreezesRotation(true);
     _animator = GetComponent<Engine::AnimationController>();
     if (!_animator) return;
     _originAnimatorEnabled = _animator->IsEnabled();
