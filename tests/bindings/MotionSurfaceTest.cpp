@@ -38,6 +38,34 @@ TEST_F(MotionSurface, TweensAnyValueAndKillsByTarget) {
     ExpectErrors({{"Tweens.Of(nil, Keep, 1, 1)", "the getter"}});
 }
 
+TEST_F(MotionSurface, ShapedShortcutsTakeTheirDefaultsAndComeBackToRest) {
+    lua->Run("transform.localPosition = Vector3.New(1, 1, 1)");
+    ExpectResults({
+        {"t = transform:TweenPunchPosition(Vector3.New(0, 2, 0), 2):SetEasing(Easing.Linear); t:GoTo(0.1); "
+         "return transform.localPosition.y > 1, t:Complete(), transform.localPosition.y",
+         "true, nil, 1"},
+        {"transform:TweenShakeScale(1, Vector3.New(1, 1, 1), 4, 0):GoTo(0.5); return transform.localScale.x ~= 1",
+         "true"},
+        {"transform:KillTweens(); transform:TweenJumpLocal(Vector3.New(5, 1, 1), 3, 1, 1):SetEasing(Easing.Linear)"
+         ":GoTo(0.5); return transform.localPosition.x, transform.localPosition.y",
+         "3, 4"},
+        {"transform:KillTweens(); transform.localPosition = Vector3.New(1, 1, 1); "
+         "transform:TweenPathLocal({Vector3.New(1, 1, 5), Vector3.New(1, 3, 5)}, 6, "
+         "PathType.Linear, PathMode.Full3D):SetEasing(Easing.Linear):GoTo(2); "
+         "return transform.localPosition.z, transform.forward.z",
+         "3, 1"},
+        {"transform:TweenPathLocal({Vector3.New(0, 0, 0)}, 1):Complete(); return transform.localPosition.x", "0"},
+        {"transform.angles = Vector3.New(0, 0, 0); transform:TweenRotate(Vector3.New(0, 270, 0), 1, "
+         "RotateMode.FastBeyond360):SetEasing(Easing.Linear)"
+         ":GoTo(1 / 3); return math.floor(transform.angles.y + 0.5)",
+         "90"},
+        {"return RotateMode.LocalAxisAdd, PathMode.IntToEnum(3), PathType.CatmullRom",
+         "LocalAxisAdd, Sideways2D, CatmullRom"},
+    });
+    ExpectErrors({{"transform:TweenPunchScale(2, 1)", "Engine.Vector3 expected"},
+                  {"transform:TweenPath(Vector3.New(0, 0, 0), 1)", "expected"}});
+}
+
 TEST_F(MotionSurface, PlaysAClipMadeOfSamples) {
     ExpectResults({
         {"clip = AudioClip.New('beep', 4, 1, 8); clip:WriteSamples({0.5, 0.25}, 2); "

@@ -60,8 +60,18 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
     transform
         .Method("TweenScale",
                 [](Transform& self, float end, float duration) { return Tweens::Scale(self, Vector3(end), duration); })
-        .Method("TweenRotate", &Tweens::Rotate)
-        .Method("TweenRotateLocal", &Tweens::RotateLocal);
+        .Method("TweenRotate", &Tweens::Rotate, Defaults(RotateMode::Fast))
+        .Method("TweenRotateLocal", &Tweens::RotateLocal, Defaults(RotateMode::Fast))
+        .Method("TweenPunchPosition", &Tweens::PunchPosition, Defaults(10, 1.0f))
+        .Method("TweenPunchScale", &Tweens::PunchScale, Defaults(10, 1.0f))
+        .Method("TweenPunchRotation", &Tweens::PunchRotation, Defaults(10, 1.0f))
+        .Method("TweenShakePosition", &Tweens::ShakePosition, Defaults(10, 1.0f))
+        .Method("TweenShakeScale", &Tweens::ShakeScale, Defaults(10, 1.0f))
+        .Method("TweenShakeRotation", &Tweens::ShakeRotation, Defaults(10, 1.0f))
+        .Method("TweenJump", &Tweens::Jump)
+        .Method("TweenJumpLocal", &Tweens::JumpLocal)
+        .Method("TweenPath", &Tweens::Path, Defaults(PathType::Linear, PathMode::Ignore))
+        .Method("TweenPathLocal", &Tweens::PathLocal, Defaults(PathType::Linear, PathMode::Ignore));
 
     lua.Class<UiRect, Transform>("UiRect")
         .Method("TweenMoveAnchored", &UiTweens::MoveAnchored)

@@ -102,9 +102,6 @@ BRASCA_UNIT(Tweening_Motion_TweenWrap) {
         .Property("isPlaying", &Tween::IsPlaying)
         .Property("isComplete", &Tween::IsComplete)
         .Property("isKilled", &Tween::IsKilled);
-    lua.Enumeration<Easing>("Easing");
-    lua.Enumeration<LoopType>("LoopType");
-    lua.Enumeration<ScrambleMode>("ScrambleMode");
 }
 
 BRASCA_UNIT(Tweening_Motion_SequenceWrap) {
@@ -128,6 +125,30 @@ BRASCA_UNIT(Tweening_Motion_TweenerWrap) {
         .Method("Reverse", &Tweener::Reverse);
     AddValueSetter<&Tweener::SetStartValue, double, Vector2, Vector3, Vector4, Color, Rect>(table, "SetStartValue");
     AddValueSetter<&Tweener::SetEndValue, double, Vector2, Vector3, Vector4, Color, Rect>(table, "SetEndValue");
+}
+
+BRASCA_UNIT(Tweening_Motion_EasingWrap) {
+    lua.Enumeration<Easing>("Easing");
+}
+
+BRASCA_UNIT(Tweening_Motion_RotateModeWrap) {
+    lua.Enumeration<RotateMode>("RotateMode");
+}
+
+BRASCA_UNIT(Tweening_Motion_LoopTypeWrap) {
+    lua.Enumeration<LoopType>("LoopType");
+}
+
+BRASCA_UNIT(Tweening_Motion_PathModeWrap) {
+    lua.Enumeration<PathMode>("PathMode");
+}
+
+BRASCA_UNIT(Tweening_Motion_PathTypeWrap) {
+    lua.Enumeration<PathType>("PathType");
+}
+
+BRASCA_UNIT(Tweening_Motion_ScrambleModeWrap) {
+    lua.Enumeration<ScrambleMode>("ScrambleMode");
 }
 
 }  // namespace Bindings

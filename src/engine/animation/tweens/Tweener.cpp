@@ -42,6 +42,11 @@ Tweener& Tweener::Reverse() {
     return *this;
 }
 
+Tweener& Tweener::SetShape(Shape shape) {
+    _shape = std::move(shape);
+    return *this;
+}
+
 Tweener& Tweener::SetStartValue(const TweenValue& start) {
     _start = start.numbers;
     return *this;
@@ -60,7 +65,9 @@ void Tweener::Begin() {
 void Tweener::Show(double progress, int laps) {
     if (IsKilled()) return;
     const bool isAtEnd = progress == 1 && laps == 0 && !_isRelative;
-    glm::dvec4 value = isAtEnd ? _end : *_start + GetChange() * (progress + laps);
+    const glm::dvec4 change = GetChange();
+    glm::dvec4 value = isAtEnd ? _end : *_start + change * (progress + laps);
+    if (_shape) value = _shape(*_start, *_start + change, progress) + change * static_cast<double>(laps);
     const Setter set = _set;
     if (_isBlendable) {
         const glm::dvec4 before = std::exchange(_shown, value).value_or(*_start);
@@ -72,6 +79,7 @@ void Tweener::Show(double progress, int laps) {
 void Tweener::Release() {
     _get = nullptr;
     _set = nullptr;
+    _shape = nullptr;
 }
 
 glm::dvec4 Tweener::GetChange() const {

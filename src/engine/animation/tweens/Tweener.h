@@ -45,6 +45,9 @@ public:
     using Getter = std::function<TweenValue()>;
     using Setter = std::function<void(const TweenValue&)>;
 
+    /// Where the value stands at the eased share `progress` of the way from `start` to `end`.
+    using Shape = std::function<glm::dvec4(const glm::dvec4& start, const glm::dvec4& end, double progress)>;
+
     Tweener(Getter get, Setter set, const TweenValue& end, float duration);
 
     /// The end value is an amount to add to the start value.
@@ -63,6 +66,9 @@ public:
     /// Runs from the end value to the present one instead, and shows the end value at once.
     Tweener& Reverse();
 
+    /// Takes another way than the straight line, as a punch, a shake, a jump or a path does.
+    Tweener& SetShape(Shape shape);
+
     Tweener& SetStartValue(const TweenValue& start);
     Tweener& SetEndValue(const TweenValue& end);
 
@@ -77,6 +83,7 @@ private:
 
     Getter _get;
     Setter _set;
+    Shape _shape;
     std::optional<glm::dvec4> _start;
 
     /// Of a blendable tween: what it had made of the value at its last step.

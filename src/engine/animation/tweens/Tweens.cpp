@@ -1,5 +1,8 @@
 #include "engine/animation/tweens/Tweens.h"
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/Lasting.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
@@ -49,13 +52,126 @@ Ref<Tweener> Tweens::Scale(Transform& transform, AxisIndex axis, float end, floa
     return OfAxis(transform, &Transform::GetLocalScale, &Transform::SetLocalScale, axis, end, duration);
 }
 
-Ref<Tweener> Tweens::Rotate(Transform& transform, Vector3 angles, float duration) {
-    return Share(&Of(transform, &Transform::GetAngles, &Transform::SetAngles, angles, duration)->SetShortestTurn());
+namespace {
+
+using GetRotation = Rotation (Transform::*)() const;
+using SetRotation = void (Transform::*)(Rotation);
+
+/// Tweens the angles added to the rotation found at the start, about the axes outside or its own.
+Ref<Tweener> TurnBy(Transform& transform, GetRotation get, SetRotation set, Vector3 angles, float duration,
+                    bool isAboutOwnAxes) {
+    const auto start = std::make_shared<Rotation>();
+    const auto findStart = [=](Transform& turned) {
+        *start = (turned.*get)();
+        return Vector3(0);
+    };
+    const auto turn = [=](Transform& turned, Vector3 added) {
+        (turned.*set)(isAboutOwnAxes ? *start * FromAngles(added) : FromAngles(added) * *start);
+    };
+    return Tweens::Of(transform, findStart, turn, angles, duration);
 }
 
-Ref<Tweener> Tweens::RotateLocal(Transform& transform, Vector3 angles, float duration) {
-    const auto tween = Of(transform, &Transform::GetLocalAngles, &Transform::SetLocalAngles, angles, duration);
-    return Share(&tween->SetShortestTurn());
+Ref<Tweener> Turn(Transform& transform, GetRotation get, SetRotation set, Vector3 angles, float duration,
+                  RotateMode mode) {
+    using enum RotateMode;
+    if (mode == WorldAxisAdd || mode == LocalAxisAdd)
+        return TurnBy(transform, get, set, angles, duration, mode == LocalAxisAdd);
+    const auto tween = Tweens::Of(
+        transform, [get](Transform& turned) { return ToAngles((turned.*get)()); },
+        [set](Transform& turned, Vector3 to) { (turned.*set)(FromAngles(to)); }, angles, duration);
+    return Share(&tween->SetShortestTurn(mode == Fast));
+}
+
+/// The rotation that faces along `way` as `mode` allows; `current` when it allows none or there is no way.
+Rotation Facing(Vector3 way, PathMode mode, Rotation current) {
+    if (mode == PathMode::TopDown2D) way.y = 0;
+    if (mode == PathMode::Sideways2D) way.z = 0;
+    if (mode == PathMode::Ignore || glm::length(way) < 1e-6f) return current;
+    if (mode == PathMode::Sideways2D) return FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+    return LookRotation(glm::normalize(way));
+}
+
+using GetPosition = Vector3 (Transform::*)() const;
+using SetPosition = void (Transform::*)(Vector3);
+
+Ref<Tweener> Walk(Transform& transform, GetPosition get, SetPosition set, GetRotation getTurn, SetRotation setTurn,
+                  std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode) {
+    const Vector3 end = waypoints.empty() ? (transform.*get)() : waypoints.back();
+    const auto step = [=](Transform& walker, Vector3 to) {
+        const Vector3 from = (walker.*get)();
+        (walker.*set)(to);
+        if (mode != PathMode::Ignore) (walker.*setTurn)(Facing(to - from, mode, (walker.*getTurn)()));
+    };
+    const auto tween = Tweens::Of(transform, get, step, end, duration);
+    return Share(&tween->SetShape(TweenShapes::Along(std::move(waypoints), type)));
+}
+
+template <class Get, class Set>
+Ref<Tweener> Shaped(Transform& transform, Get get, Set set, float duration, Tweener::Shape shape) {
+    const auto tween = Tweens::Of(transform, get, set, std::invoke(get, transform), duration);
+    return Share(&tween->SetShape(std::move(shape)));
+}
+
+}  // namespace
+
+Ref<Tweener> Tweens::Rotate(Transform& transform, Vector3 angles, float duration, RotateMode mode) {
+    return Turn(transform, &Transform::GetRotation, &Transform::SetRotation, angles, duration, mode);
+}
+
+Ref<Tweener> Tweens::RotateLocal(Transform& transform, Vector3 angles, float duration, RotateMode mode) {
+    return Turn(transform, &Transform::GetLocalRotation, &Transform::SetLocalRotation, angles, duration, mode);
+}
+
+Ref<Tweener> Tweens::PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Shaped(transform, &Transform::GetLocalPosition, &Transform::SetLocalPosition, duration,
+                  TweenShapes::Punch(punch, vibrato, elasticity));
+}
+
+Ref<Tweener> Tweens::PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Shaped(transform, &Transform::GetLocalScale, &Transform::SetLocalScale, duration,
+                  TweenShapes::Punch(punch, vibrato, elasticity));
+}
+
+Ref<Tweener> Tweens::PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Shaped(transform, &Transform::GetLocalAngles, &Transform::SetLocalAngles, duration,
+                  TweenShapes::Punch(punch, vibrato, elasticity));
+}
+
+Ref<Tweener> Tweens::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
+                                   float randomness) {
+    return Shaped(transform, &Transform::GetLocalPosition, &Transform::SetLocalPosition, duration,
+                  TweenShapes::Shake(strength, vibrato, randomness));
+}
+
+Ref<Tweener> Tweens::ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
+    return Shaped(transform, &Transform::GetLocalScale, &Transform::SetLocalScale, duration,
+                  TweenShapes::Shake(strength, vibrato, randomness));
+}
+
+Ref<Tweener> Tweens::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato,
+                                   float randomness) {
+    return Shaped(transform, &Transform::GetLocalAngles, &Transform::SetLocalAngles, duration,
+                  TweenShapes::Shake(strength, vibrato, randomness));
+}
+
+Ref<Tweener> Tweens::Jump(Transform& transform, Vector3 end, float power, int count, float duration) {
+    return Share(&Move(transform, end, duration)->SetShape(TweenShapes::Jump(power, count)));
+}
+
+Ref<Tweener> Tweens::JumpLocal(Transform& transform, Vector3 end, float power, int count, float duration) {
+    return Share(&MoveLocal(transform, end, duration)->SetShape(TweenShapes::Jump(power, count)));
+}
+
+Ref<Tweener> Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type,
+                          PathMode mode) {
+    return Walk(transform, &Transform::GetPosition, &Transform::SetPosition, &Transform::GetRotation,
+                &Transform::SetRotation, std::move(waypoints), duration, type, mode);
+}
+
+Ref<Tweener> Tweens::PathLocal(Transform& transform, std::vector<Vector3> waypoints, float duration, PathType type,
+                               PathMode mode) {
+    return Walk(transform, &Transform::GetLocalPosition, &Transform::SetLocalPosition, &Transform::GetLocalRotation,
+                &Transform::SetLocalRotation, std::move(waypoints), duration, type, mode);
 }
 
 Ref<Sequence> Tweens::NewSequence() {

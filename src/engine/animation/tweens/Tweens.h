@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/tweens/Sequence.h"
+#include "engine/animation/tweens/TweenShapes.h"
 #include "engine/animation/tweens/Tweener.h"
 
 namespace Engine {
@@ -48,9 +49,39 @@ public:
     static Ref<Tweener> Scale(Transform& transform, Vector3 end, float duration);
     static Ref<Tweener> Scale(Transform& transform, AxisIndex axis, float end, float duration);
 
-    /// By the shortest turn of each angle, unless the tween is told otherwise.
-    static Ref<Tweener> Rotate(Transform& transform, Vector3 angles, float duration);
-    static Ref<Tweener> RotateLocal(Transform& transform, Vector3 angles, float duration);
+    /// By the shortest turn of each angle unless `mode` says otherwise; with an adding mode `angles` is a turn to
+    /// add, about the world's axes or the object's own.
+    static Ref<Tweener> Rotate(Transform& transform, Vector3 angles, float duration,
+                               RotateMode mode = RotateMode::Fast);
+    static Ref<Tweener> RotateLocal(Transform& transform, Vector3 angles, float duration,
+                                    RotateMode mode = RotateMode::Fast);
+
+    /// Each swings the local position, scale or angles about where they start and comes back there (`TweenShapes`).
+    static Ref<Tweener> PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1);
+    static Ref<Tweener> PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                                   float elasticity = 1);
+    static Ref<Tweener> PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                                      float elasticity = 1);
+
+    /// Each shakes the local position, scale or angles about where they start and comes back there.
+    static Ref<Tweener> ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                                      float randomness = 1);
+    static Ref<Tweener> ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                                   float randomness = 1);
+    static Ref<Tweener> ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                                      float randomness = 1);
+
+    /// Hops to `end` in `count` jumps of height `power`; the local form moves the local position.
+    static Ref<Tweener> Jump(Transform& transform, Vector3 end, float power, int count, float duration);
+    static Ref<Tweener> JumpLocal(Transform& transform, Vector3 end, float power, int count, float duration);
+
+    /// Moves from where it stands through `waypoints`, at an even speed along the path, and turns to face its way as
+    /// `mode` says.
+    static Ref<Tweener> Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                             PathType type = PathType::Linear, PathMode mode = PathMode::Ignore);
+    static Ref<Tweener> PathLocal(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                                  PathType type = PathType::Linear, PathMode mode = PathMode::Ignore);
 
     static Ref<Sequence> NewSequence();
 
