@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/scene/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/events/EventData.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -75,8 +76,9 @@ constexpr DelegateType Types[]{
     Entry<void(Record)>("Engine.Events", "Action_Halvane_IData"),
     Entry<void(float)>("Engine.Events", "Action_float"),
     Entry<void(int)>("Engine.Events", "Action_int"),
-    Entry<void(bool)>("Engine.Events", "Action_bool"),
     Entry<void(Ref<EventData>)>("Engine.Events", "Action_Engine_EventData"),
+    Entry<void(bool)>("Engine.Events", "Action_bool"),
+    Entry<void(const Ref<Camera>&)>("Engine.Camera", "Callback"),
     Entry<void(const Ref<UiRect>&)>("Engine.UiRect", "ReapplyCallback"),
     Entry<void(Text, bool, Text)>("Engine.Application", "AdvertisingIdCallback"),
     Entry<void(Text, Text, LogType)>("Engine.Application", "LogCallback"),
