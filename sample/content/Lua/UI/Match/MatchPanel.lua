@@ -107,14 +107,12 @@ local function Kick()
     end)
 end
 
--- The stage's scene comes with the match's bundle, which opening the panel has loaded.
+-- The stage's scene was loaded on the way into the game; naming it in RequireList makes it the panel's stage, active
+-- and shown while the panel is.
 local function OpenScene()
-    if Tovarin.Qor.SceneUtils.GetScene(MatchScene) then
-        Tovarin.Qor.SceneUtils.LoadScene(MatchScene)
-        return Kick()
-    end
-    Tovarin.Qor.SceneUtils.LoadSceneAsync(MatchScene, Engine.SceneMode.Additive)
-    Later(0.1, OpenScene)
+    if not Tovarin.Qor.SceneUtils.GetScene(MatchScene) then error("the match's scene is not loaded") end
+    Tovarin.Qor.SceneUtils.LoadScene(MatchScene)
+    Kick()
 end
 
 function MatchPanel.Open()
@@ -122,7 +120,7 @@ function MatchPanel.Open()
 end
 
 function MatchPanel.RequireList()
-    return { "Highlights/ThroughBall@gameobject", "Match/Models/Player@gameobject" }
+    return { "Highlights/ThroughBall", "Highlights/WingCross", "Scenes/Match" }
 end
 
 function MatchPanel.Start(mediator)
