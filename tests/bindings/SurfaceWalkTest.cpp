@@ -179,6 +179,8 @@ protected:
     SurfaceWalk() {
         Application::SetPersistentFolder(folder.GetPath());
         std::filesystem::current_path(folder.GetPath());
+        // The classes that are bound on first use are walked too.
+        lua->Run("for name in pairs(package.preload) do if name:find('^Engine%.') then require(name) end end");
     }
 
     Testing::TempFolder folder;

@@ -169,6 +169,32 @@ void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time,
     }
 }
 
+void Pose::Settle() {
+    for (Channel& channel : _channels)
+        if (channel.isSampled) channel.held = channel.value;
+}
+
+void Pose::SampleAdded(const AnimationClip& clip, const Binding& binding, float time, float weight) {
+    for (size_t i = 0; i < std::min(binding.channels.size(), clip.curves.size()); ++i) {
+        if (binding.channels[i] < 0) continue;
+        Channel& channel = _channels[binding.channels[i]];
+        if (!channel.isSampled && !Alive(channel.owner)) continue;
+        const Vector4 base = channel.isSampled ? channel.value : channel.Read();
+        const Vector4 from = channel.Sample(clip.curves[i], 0);
+        const Vector4 to = channel.Sample(clip.curves[i], time);
+        if (channel.IsRotation()) {
+            const Rotation change =
+                Rotation(to.w, to.x, to.y, to.z) * glm::inverse(Rotation(from.w, from.x, from.y, from.z));
+            const Rotation added =
+                glm::slerp(Rotation(1, 0, 0, 0), change, weight) * Rotation(base.w, base.x, base.y, base.z);
+            channel.value = {added.x, added.y, added.z, added.w};
+        } else {
+            channel.value = base + (to - from) * weight;
+        }
+        channel.isSampled = true;
+    }
+}
+
 void Pose::Capture(std::vector<Vector4>& into) const {
     for (const Channel& channel : _channels) into.push_back(Alive(channel.owner) ? channel.Read() : channel.value);
 }

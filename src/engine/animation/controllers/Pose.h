@@ -41,6 +41,12 @@ public:
     /// `weight` is the clip's share against the held values.
     void Sample(const AnimationClip& clip, const Binding& binding, float time, float weight = 1);
 
+    /// Takes what was sampled as what the next samples blend with, so that clips can be blended one after another.
+    void Settle();
+
+    /// Adds `weight` times the clip's change since its start to what was sampled, or else to the present values.
+    void SampleAdded(const AnimationClip& clip, const Binding& binding, float time, float weight);
+
     std::size_t GetChannelCount() const { return _channels.size(); }
 
     /// Appends the fields' present values, one for each channel.
