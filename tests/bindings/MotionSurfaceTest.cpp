@@ -134,6 +134,16 @@ TEST_F(MotionSurface, GlobalSettingsReachNewTweensAndTheTweensClock) {
         {"Tweens.PauseAll(), Tweens.PlayAll(), Tweens.KillAll(true), transform.localPosition.x, Tweens.activeCount",
          "1, 1, 1, 10, 0"},
     });
+    lua->Run(
+        "Tweens.timeScale = 1; Tweens.DelayedCall(0.1, function() called = true end); "
+        "t = transform:TweenMoveLocalX(1, 1); t.isPaused = true");
+    ExpectResults(
+        {{"Tweens.IsTweening(transform), Tweens.IsTweening(transform, true), Tweens.GetPlaying().Length, "
+          "Tweens.GetPlaying()[0] ~= t, Tweens.GetPaused()[0] == t",
+          "true, false, 1, true, true"}});
+    Testing::Frames::RunFor(0.2);
+    ExpectResults({{"called, Tweens.RestartAll(), Tweens.RewindAll(), Tweens.RewindAll(false), Tweens.CompleteAll()",
+                    "true, 1, 1, 0, 1"}});
     ExpectErrors({{"Tweens.activeCount = 1", "activeCount cannot be assigned"},
                   {"Tweens.IsPlaying(1)", "Tweening.Motion.Tween expected"}});
 }

@@ -257,6 +257,30 @@ TEST_F(Tweening, NewTweensTakeTheDefaultsAndAllRunAtTheTweensTimeScale) {
     EXPECT_TRUE(tween->IsKilled());
 }
 
+TEST_F(Tweening, CallsBackLaterAndControlsAndFindsEveryTween) {
+    const auto call = Tweens::DelayedCall(0.2f, Note('!'));
+    const auto slide = Slide(10, 1);
+    EXPECT_TRUE(Tweens::IsTweening(transform));
+    EXPECT_EQ(XAfter(0.1), 1);
+    EXPECT_EQ(trace, "");
+    slide->Pause();
+    EXPECT_TRUE(Tweens::IsTweening(transform));
+    EXPECT_FALSE(Tweens::IsTweening(transform, true));
+    EXPECT_EQ(Tweens::GetPlaying(), std::vector<Ref<Tween>>{call});
+    EXPECT_EQ(Tweens::GetPaused(), std::vector<Ref<Tween>>{slide});
+
+    EXPECT_EQ(XAfter(0.15), 1);
+    EXPECT_EQ(trace, "!");
+    EXPECT_TRUE(call->IsKilled());
+    EXPECT_EQ(Tweens::RestartAll(), 1);
+    EXPECT_EQ(XAfter(0.2), 2);
+    EXPECT_EQ(Tweens::RewindAll(), 1);
+    EXPECT_TRUE(slide->IsPaused());
+    EXPECT_EQ(Tweens::CompleteAll(), 1);
+    EXPECT_EQ(transform.GetLocalPosition().x, 10);
+    EXPECT_FALSE(Tweens::IsTweening(transform));
+}
+
 TEST_F(Tweening, PlaysBackwardsThroughItsLoopsAndStopsAtTheStart) {
     const auto tween = Slide(10, 1);
     tween->SetLoops(2).OnLoop(Note('o'));

@@ -1,5 +1,6 @@
 #include "engine/animation/tweens/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -187,6 +188,12 @@ Ref<Sequence> Tweens::NewSequence() {
     return sequence;
 }
 
+Ref<Sequence> Tweens::DelayedCall(float seconds, Action callback) {
+    const auto call = NewSequence();
+    call->AppendInterval(seconds).AppendCallback(std::move(callback));
+    return call;
+}
+
 float Tweens::GetTimeScale() {
     return Lasting<Player>().timeScale;
 }
@@ -301,6 +308,35 @@ int Tweens::Kill(const Object& target, bool complete) {
 
 int Tweens::Complete(const Object& target, bool withCallbacks) {
     return Control(target, [=](Tween& tween) { tween.Complete(withCallbacks); });
+}
+
+int Tweens::CompleteAll(bool withCallbacks) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Complete(withCallbacks); });
+}
+
+int Tweens::RestartAll(bool includeDelay) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Restart(includeDelay); });
+}
+
+int Tweens::RewindAll(bool includeDelay) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Rewind(includeDelay); });
+}
+
+bool Tweens::IsTweening(const Object& target, bool onlyPlaying) {
+    const auto tweens = GetAll(target);
+    return std::ranges::any_of(tweens, [=](const Ref<Tween>& tween) { return !onlyPlaying || tween->IsPlaying(); });
+}
+
+std::vector<Ref<Tween>> Tweens::GetPlaying() {
+    auto tweens = GetAll();
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return !tween->IsPlaying(); });
+    return tweens;
+}
+
+std::vector<Ref<Tween>> Tweens::GetPaused() {
+    auto tweens = GetAll();
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return !tween->IsPaused(); });
+    return tweens;
 }
 
 // A callback of one tween may change the others, which then count as changed too.

@@ -85,6 +85,9 @@ public:
 
     static Ref<Sequence> NewSequence();
 
+    /// Calls `callback` once `seconds` have passed, as a sequence that can be controlled like any other.
+    static Ref<Sequence> DelayedCall(float seconds, Action callback);
+
     /// Scales the time of every tween, the unscaled ones too.
     static float GetTimeScale();
     static void SetTimeScale(float scale);
@@ -106,6 +109,16 @@ public:
     static int PauseAll();
     static int PlayAll();
     static int KillAll(bool complete = false);
+    static int CompleteAll(bool withCallbacks = false);
+    static int RestartAll(bool includeDelay = true);
+    static int RewindAll(bool includeDelay = true);
+
+    /// Whether the target has tweens that are not killed; with `onlyPlaying`, tweens that play.
+    static bool IsTweening(const Object& target, bool onlyPlaying = false);
+
+    /// Those of `GetAll` that play, or that are paused.
+    static std::vector<Ref<Tween>> GetPlaying();
+    static std::vector<Ref<Tween>> GetPaused();
 
     /// The tweens that are not killed and are in no sequence; with a target, only its own.
     static std::vector<Ref<Tween>> GetAll();
