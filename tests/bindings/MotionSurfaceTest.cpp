@@ -21,7 +21,7 @@ TEST_F(MotionSurface, PlaysASequenceOfShortcutsAndCallsBack) {
             :OnComplete(function() done = true end))");
     ExpectResults({{"sequence:GoTo(0.5); return transform.localPosition.x, group.alpha, done", "4, 0.25, nil"}});
     Testing::Frames::RunFor(1.6);
-    ExpectResults({{"transform.localScale.y, done, sequence.isKilled", "2, true, true"}});
+    ExpectResults({{"transform.localScale.y, done, Tweens.IsActive(sequence)", "2, true, false"}});
 }
 
 TEST_F(MotionSurface, TweensAnyValueAndKillsByTarget) {
@@ -64,6 +64,105 @@ TEST_F(MotionSurface, ShapedShortcutsTakeTheirDefaultsAndComeBackToRest) {
     });
     ExpectErrors({{"transform:TweenPunchScale(2, 1)", "Engine.Vector3 expected"},
                   {"transform:TweenPath(Vector3.New(0, 0, 0), 1)", "expected"}});
+}
+
+TEST_F(MotionSurface, ATweensVariablesAreWritableAndItsChainedFormsKeepItsKind) {
+    lua->Run("t = transform:TweenMoveLocalX(10, 1)");
+    ExpectResults({
+        {"t.easing = Easing.Linear; t.delay = -1; t.speed = 2; t.target = object; "
+         "return t.easing, t.delay, t.speed, t.target == object, transform:KillTweens()",
+         "Linear, 0, 2, true, 0"},
+        {"t.position = 0.5; return transform.localPosition.x, t.position, t.isPaused", "5, 0.5, false"},
+        {"t.isPaused = true; t.isBackwards = true; t.isBackwards = true; return t.isPaused, t.isBackwards",
+         "true, true"},
+        {"t.isBackwards = false; t.isPaused = false; return Tweens.IsPlaying(t), Tweens.Elapsed(t)", "true, 0.5"},
+        {"s = Tweens.NewSequence():SetDelay(1):Append(transform:TweenScale(2, 1)):SetLoops(3):OnKill(function() "
+         "killed = true end); return s.delay, Tweens.Loops(s), Tweens.Duration(s), Tweens.Duration(s, false)",
+         "1, 3, 3, 1"},
+        {"s:Kill(); return killed, Tweens.IsActive(s), Tweens.IsComplete(s)", "true, false, false"},
+    });
+    ExpectErrors({{"t.position = 'x'", "number expected"},
+                  {"t:SetTarget(1)", "System.Object expected"},
+                  {"t.duration = 1", "duration"}});
+}
+
+// Each row: the call, then what shows that its defaults or its overload were taken.
+TEST_F(MotionSurface, TweenSettingsTakeTheirDefaultsAndOverloadsInOrder) {
+    lua->Run(
+        "function Slide() transform:KillTweens(); transform.localPosition = Vector3.New(0, 0, 0); "
+        "return transform:TweenMoveLocalX(10, 1):SetEasing(Easing.Linear) end");
+    ExpectResults({
+        {"local t = Slide():SetLoops(2); t:GoTo(1.25); return Tweens.Loops(t), transform.localPosition.x", "2, 2.5"},
+        {"Tweens.defaultLoopType = LoopType.BackAndForth; local t = Slide():SetLoops(2); t:GoTo(1.25); "
+         "return transform.localPosition.x",
+         "7.5"},
+        {"local t = Slide():SetLoops(2, LoopType.Incremental); t:GoTo(1.25); return transform.localPosition.x", "12.5"},
+        {"local t = Slide():SetLoops(-1); return Tweens.Loops(t), Tweens.Duration(t) == math.huge", "-1, true"},
+        {"local t = Slide(); t.isPaused = true; t:GoTo(0.5); local kept = t.isPaused; t:GoTo(0.6, true); "
+         "return kept, t.isPaused",
+         "true, false"},
+        {"local s = Tweens.NewSequence():AppendCallback(function() passed = true end):AppendInterval(1); "
+         "s:Complete(); return passed",
+         "true"},
+        {"passed = nil; local s = Tweens.NewSequence():AppendCallback(function() passed = true end)"
+         ":AppendInterval(1):OnComplete(function() done = true end); s:Complete(false); return passed, done",
+         "nil, true"},
+        {"local t = Slide():OnKill(function() k = 1 end); t:Kill(); "
+         "return k, transform.localPosition.x",
+         "1, 0"},
+        {"local t = Slide(); t:Kill(true); return transform.localPosition.x", "10"},
+        {"local t = Slide():SetUnscaled():SetKeptWhenComplete(); t:Complete(); return Tweens.IsActive(t)", "true"},
+        {"local t = Slide():SetKeptWhenComplete(false); t:Complete(); return Tweens.IsActive(t)", "false"},
+        {"local t = Slide(); t:GoTo(0.5); t:Rewind(false); return transform.localPosition.x, t.isPaused", "0, true"},
+        {"local t = Slide():SetDelay(1); t:Restart(false); return t.isPaused, Tweens.Elapsed(t)", "false, 0"},
+        {"local t = Slide():SetStartValue(4):SetRelative(false); t:GoTo(0.5); return transform.localPosition.x", "7"},
+    });
+}
+
+TEST_F(MotionSurface, GlobalSettingsReachNewTweensAndTheTweensClock) {
+    ExpectResults({
+        {"return Tweens.timeScale, Tweens.defaultEasing, Tweens.defaultLoopType, Tweens.defaultUnscaled, "
+         "Tweens.defaultKeptWhenComplete, Tweens.activeCount",
+         "1, OutQuad, Restart, false, false, 0"},
+        {"Tweens.defaultEasing = Easing.Linear; Tweens.timeScale = 2; t = transform:TweenMoveLocalX(10, 1); "
+         "return t.easing, Tweens.activeCount",
+         "Linear, 1"},
+    });
+    Testing::Frames::RunFor(0.25);
+    ExpectResults({
+        {"local x = transform.localPosition.x; return x > 4.7 and x < 5.3", "true"},
+        {"Tweens.PauseAll(), Tweens.PlayAll(), Tweens.KillAll(true), transform.localPosition.x, Tweens.activeCount",
+         "1, 1, 1, 10, 0"},
+    });
+    lua->Run(
+        "Tweens.timeScale = 1; Tweens.DelayedCall(0.1, function() called = true end); "
+        "t = transform:TweenMoveLocalX(1, 1); t.isPaused = true");
+    ExpectResults(
+        {{"Tweens.IsTweening(transform), Tweens.IsTweening(transform, true), Tweens.GetPlaying().Length, "
+          "Tweens.GetPlaying()[0] ~= t, Tweens.GetPaused()[0] == t",
+          "true, false, 1, true, true"}});
+    Testing::Frames::RunFor(0.2);
+    ExpectResults({{"called, Tweens.RestartAll(), Tweens.RewindAll(), Tweens.RewindAll(false), Tweens.CompleteAll()",
+                    "true, 1, 1, 0, 1"}});
+    ExpectErrors({{"Tweens.activeCount = 1", "activeCount cannot be assigned"},
+                  {"Tweens.IsPlaying(1)", "Tweening.Motion.Tween expected"}});
+}
+
+TEST_F(MotionSurface, AUiRectPunchesShakesAndHopsItsAnchoredPosition) {
+    lua->Run("rect = UiRect.Create('badge', SceneObject.New('root')); rect.anchoredPosition = Vector2.New(3, 4)");
+    ExpectResults({
+        {"local t = rect:TweenPunchAnchored(Vector2.New(0, 5), 1):SetEasing(Easing.Linear); t:GoTo(0.05); "
+         "local y = rect.anchoredPosition.y; t:Complete(); return y > 4, rect.anchoredPosition.y",
+         "true, 4"},
+        {"local t = rect:TweenShakeAnchored(1, Vector2.New(2, 0), 4, 0):SetEasing(Easing.Linear); t:GoTo(0.2); "
+         "local x = rect.anchoredPosition.x; t:Complete(); return math.floor(x * 10 + 0.5), rect.anchoredPosition.x",
+         "46, 3"},
+        {"rect:TweenJumpAnchored(Vector2.New(7, 4), 3, 2, 1):SetEasing(Easing.Linear):GoTo(0.25); "
+         "return rect.anchoredPosition.x, rect.anchoredPosition.y",
+         "4, 7"},
+    });
+    ExpectErrors({{"rect:TweenPunchAnchored(5, 1)", "Vector2"},
+                  {"rect:TweenJumpAnchored(Vector2.New(0, 0), 1)", "takes '3' arguments"}});
 }
 
 TEST_F(MotionSurface, PlaysAClipMadeOfSamples) {

@@ -65,9 +65,9 @@ TEST_F(TextWidgetSurface, ALinkTextsSixteenTweenShortcutsTakeTheirTargetFirstAnd
 
     ExpectResults({
         {"T.PauseTweens(text), T.PauseTweens(text), T.TogglePauseTweens(text), T.PlayTweens(text)", "2, 0, 2, 0"},
-        {"T.PauseTweens(text); return T.GoToTweens(text, 0.6), fade.isPlaying, text.text, At()",
+        {"T.PauseTweens(text); return T.GoToTweens(text, 0.6), Tweens.IsPlaying(fade), text.text, At()",
          "2, false, <b>Go, 0.60 0.60"},
-        {"T.GoToTweens(text, 0.5, true), fade.isPlaying", "2, true"},
+        {"T.GoToTweens(text, 0.5, true), Tweens.IsPlaying(fade)", "2, true"},
         {"T.PlayTweensBackwards(text)", "2"},
     });
     step();
@@ -84,7 +84,7 @@ TEST_F(TextWidgetSurface, ALinkTextsSixteenTweenShortcutsTakeTheirTargetFirstAnd
     ExpectResults({{"At(), T.RestartTweens(text, false)", "0.00 0.10, 2"}});
     step();
     ExpectResults({
-        {"At(), T.KillTweens(text), text.text, fade.isKilled", "0.10 0.10, 2, <b>, true"},
+        {"At(), T.KillTweens(text), text.text, Tweens.IsActive(fade)", "0.10 0.10, 2, <b>, false"},
         {"local seq = Tweens.NewSequence():AppendInterval(1):AppendCallback(function() passed = true end); "
          "seq:SetTarget(text):OnComplete(function() done = true end); "
          "return T.CompleteTweens(text), passed, done",

@@ -77,7 +77,10 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
         .Method("TweenMoveAnchored", &UiTweens::MoveAnchored)
         .Method("TweenMoveAnchoredX", MoveAnchoredAlong<Tweens::X>)
         .Method("TweenMoveAnchoredY", MoveAnchoredAlong<Tweens::Y>)
-        .Method("TweenResize", &UiTweens::Resize);
+        .Method("TweenResize", &UiTweens::Resize)
+        .Method("TweenPunchAnchored", &UiTweens::PunchAnchored, Defaults(10, 1.0f))
+        .Method("TweenShakeAnchored", &UiTweens::ShakeAnchored, Defaults(10, 1.0f))
+        .Method("TweenJumpAnchored", &UiTweens::JumpAnchored);
     lua.Class<CanvasGroup, UiBehaviour>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
     lua.Class<Graphic, UiBehaviour>("Graphic")
         .Method("TweenTint", &UiTweens::Tint)

@@ -33,11 +33,64 @@ void AddTweensOfDelegates(ClassTable<Object>& table) {
     (table.Function("Of", OfDelegates<T>), ...);
 }
 
+/// Changes a setting through the tween's own setter and hands back the tween as its kind.
+template <class T, class Setter, class... Args>
+T& Chain(T& self, Setter setter, Args&&... args) {
+    (self.*setter)(std::forward<Args>(args)...);
+    return self;
+}
+
 template <auto Set, class... T>
 void AddValueSetter(ClassTable<Tweener>& table, const char* name) {
     (table.Method(
          name, +[](Tweener& self, T value) -> Tweener& { return (self.*Set)(value); }),
      ...);
+}
+
+/// The chained settings, events and controls of a tween, bound on each kind of tween so that a chain keeps its kind.
+template <class T>
+void AddTweenMembers(ClassTable<T>& table) {
+    table
+        .Method(
+            "SetEasing", +[](T& self, Easing easing) -> T& { return Chain(self, &Tween::SetEasing, easing); })
+        .Method(
+            "SetDelay", +[](T& self, float seconds) -> T& { return Chain(self, &Tween::SetDelay, seconds); })
+        .Method(
+            "SetLoops",
+            +[](T& self, int count) -> T& {
+                return Chain(self, &Tween::SetLoops, count, Tweens::GetDefaultLoopType());
+            })
+        .Method(
+            "SetLoops",
+            +[](T& self, int count, LoopType type) -> T& { return Chain(self, &Tween::SetLoops, count, type); })
+        .Method(
+            "SetTarget",
+            +[](T& self, const Ref<Object>& target) -> T& { return Chain(self, &Tween::SetTarget, target); })
+        .Method(
+            "SetSpeed", +[](T& self, float speed) -> T& { return Chain(self, &Tween::SetSpeed, speed); })
+        .Method(
+            "SetUnscaled", +[](T& self, bool isUnscaled) -> T& { return Chain(self, &Tween::SetUnscaled, isUnscaled); },
+            Defaults(true))
+        .Method(
+            "SetKeptWhenComplete",
+            +[](T& self, bool isKept) -> T& { return Chain(self, &Tween::SetKeptWhenComplete, isKept); },
+            Defaults(true))
+        .Method(
+            "OnStart", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnStart, callback); })
+        .Method(
+            "OnStep", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnStep, callback); })
+        .Method(
+            "OnLoop", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnLoop, callback); })
+        .Method(
+            "OnComplete", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnComplete, callback); })
+        .Method(
+            "OnKill", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnKill, callback); })
+        .Method("GoTo", &Tween::GoTo, Defaults(false))
+        .Method("Rewind", &Tween::Rewind, Defaults(true))
+        .Method("SmoothRewind", &Tween::SmoothRewind)
+        .Method("Restart", &Tween::Restart, Defaults(true))
+        .Method("Complete", &Tween::Complete, Defaults(true))
+        .Method("Kill", &Tween::Kill, Defaults(false));
 }
 
 }  // namespace
@@ -50,7 +103,36 @@ BRASCA_UNIT(Tweening_Motion_TweensWrap) {
     table.Function("NewSequence", &Tweens::NewSequence)
         .Function("GetAll", [] { return Tweens::GetAll(); })
         .Function("GetAll", [](const Object& target) { return Tweens::GetAll(target); })
-        .Function("Kill", &Tweens::Kill, Defaults(false));
+        .Function("Kill", &Tweens::Kill, Defaults(false))
+        .Function("DelayedCall", &Tweens::DelayedCall)
+        .Function("GetPlaying", &Tweens::GetPlaying)
+        .Function("GetPaused", &Tweens::GetPaused)
+        .Function("IsTweening", &Tweens::IsTweening, Defaults(false))
+        .Function("KillAll", &Tweens::KillAll, Defaults(false))
+        .Function("CompleteAll", &Tweens::CompleteAll, Defaults(false))
+        .Function("RestartAll", &Tweens::RestartAll, Defaults(true))
+        .Function("RewindAll", &Tweens::RewindAll, Defaults(true))
+        .Function("PauseAll", &Tweens::PauseAll)
+        .Function("PlayAll", &Tweens::PlayAll)
+        .Function("IsPlaying", [](const Tween& tween) { return tween.IsPlaying(); })
+        .Function("IsComplete", [](const Tween& tween) { return tween.IsComplete(); })
+        .Function("IsActive", [](const Tween& tween) { return !tween.IsKilled(); })
+        .Function(
+            "Duration",
+            [](const Tween& tween, bool includeLoops) {
+                return includeLoops ? tween.GetTotalDuration() : tween.GetDuration();
+            },
+            Defaults(true))
+        .Function("Elapsed", [](const Tween& tween) { return tween.GetPosition(); })
+        .Function("CompletedLoops", [](const Tween& tween) { return tween.GetCompletedLoops(); })
+        .Function("Loops", [](const Tween& tween) { return tween.GetLoopCount(); })
+        .StaticProperty("timeScale", &Tweens::GetTimeScale, &Tweens::SetTimeScale)
+        .StaticProperty("defaultEasing", &Tweens::GetDefaultEasing, &Tweens::SetDefaultEasing)
+        .StaticProperty("defaultLoopType", &Tweens::GetDefaultLoopType, &Tweens::SetDefaultLoopType)
+        .StaticProperty("defaultUnscaled", &Tweens::IsUnscaledByDefault, &Tweens::SetUnscaledByDefault)
+        .StaticProperty("defaultKeptWhenComplete", &Tweens::IsKeptWhenCompleteByDefault,
+                        &Tweens::SetKeptWhenCompleteByDefault)
+        .StaticProperty("activeCount", &Tweens::GetActiveCount);
 
     // Any engine object can be the target of tweens.
     lua.Class<EngineObject>("EngineObject")
@@ -68,45 +150,24 @@ BRASCA_UNIT(Tweening_Motion_TweensWrap) {
         .Method("CompleteTweens", &Tweens::Complete, Defaults(false));
 }
 
+// What a script reads and sets on any tween; the chained forms are on each kind.
 BRASCA_UNIT(Tweening_Motion_TweenWrap) {
     lua.Class<Tween>("Tween")
-        .Constant("Forever", Tween::Forever)
-        .Method("SetEasing", &Tween::SetEasing)
-        .Method("SetDelay", &Tween::SetDelay)
-        .Method("SetLoops", &Tween::SetLoops, Defaults(LoopType::Restart))
-        .Method("SetTarget", &Tween::SetTarget)
-        .Method("SetSpeed", &Tween::SetSpeed)
-        .Method("SetUnscaled", &Tween::SetUnscaled, Defaults(true))
-        .Method("SetKeptWhenComplete", &Tween::SetKeptWhenComplete, Defaults(true))
-        .Method("OnStart", &Tween::OnStart)
-        .Method("OnStep", &Tween::OnStep)
-        .Method("OnLoop", &Tween::OnLoop)
-        .Method("OnComplete", &Tween::OnComplete)
-        .Method("OnKill", &Tween::OnKill)
-        .Method("Play", &Tween::Play)
-        .Method("Pause", &Tween::Pause)
-        .Method("Rewind", &Tween::Rewind, Defaults(true))
-        .Method("Restart", &Tween::Restart, Defaults(true))
-        .Method("GoTo", &Tween::GoTo, Defaults(false))
-        .Method("Complete", &Tween::Complete, Defaults(true))
-        .Method("Kill", &Tween::Kill, Defaults(false))
-        .Property("target", &Tween::GetTarget)
-        .Property("easing", &Tween::GetEasing)
-        .Property("delay", &Tween::GetDelay)
-        .Property("speed", &Tween::GetSpeed)
-        .Property("loopCount", &Tween::GetLoopCount)
-        .Property("completedLoops", &Tween::GetCompletedLoops)
-        .Property("duration", &Tween::GetDuration)
-        .Property("totalDuration", &Tween::GetTotalDuration)
-        .Property("position", &Tween::GetPosition)
-        .Property("isPlaying", &Tween::IsPlaying)
-        .Property("isComplete", &Tween::IsComplete)
-        .Property("isKilled", &Tween::IsKilled);
+        .Property("target", &Tween::GetTarget, [](Tween& self, const Ref<Object>& target) { self.SetTarget(target); })
+        .Property("easing", &Tween::GetEasing, [](Tween& self, Easing easing) { self.SetEasing(easing); })
+        .Property("delay", &Tween::GetDelay, [](Tween& self, float seconds) { self.SetDelay(seconds); })
+        .Property("speed", &Tween::GetSpeed, [](Tween& self, float speed) { self.SetSpeed(speed); })
+        .Property("position", &Tween::GetPosition, [](Tween& self, float position) { self.GoTo(position); })
+        .Property("isPaused", &Tween::IsPaused,
+                  [](Tween& self, bool isPaused) { isPaused ? self.Pause() : self.Play(); })
+        .Property("isBackwards", &Tween::IsBackwards, [](Tween& self, bool isBackwards) {
+            if (self.IsBackwards() != isBackwards) self.Flip();
+        });
 }
 
 BRASCA_UNIT(Tweening_Motion_SequenceWrap) {
-    lua.Class<Sequence, Tween>("Sequence")
-        .Method("Append", &Sequence::Append)
+    auto table = lua.Class<Sequence, Tween>("Sequence");
+    table.Method("Append", &Sequence::Append)
         .Method("AppendInterval", &Sequence::AppendInterval)
         .Method("AppendCallback", &Sequence::AppendCallback)
         .Method("Join", &Sequence::Join)
@@ -115,6 +176,7 @@ BRASCA_UNIT(Tweening_Motion_SequenceWrap) {
         .Method("PrependCallback", &Sequence::PrependCallback)
         .Method("Insert", &Sequence::Insert)
         .Method("InsertCallback", &Sequence::InsertCallback);
+    AddTweenMembers(table);
 }
 
 BRASCA_UNIT(Tweening_Motion_TweenerWrap) {
@@ -122,9 +184,11 @@ BRASCA_UNIT(Tweening_Motion_TweenerWrap) {
     table.Method("SetRelative", &Tweener::SetRelative, Defaults(true))
         .Method("SetSnapping", &Tweener::SetSnapping, Defaults(true))
         .Method("SetShortestTurn", &Tweener::SetShortestTurn, Defaults(true))
+        .Method("SetBlendable", &Tweener::SetBlendable)
         .Method("Reverse", &Tweener::Reverse);
     AddValueSetter<&Tweener::SetStartValue, double, Vector2, Vector3, Vector4, Color, Rect>(table, "SetStartValue");
     AddValueSetter<&Tweener::SetEndValue, double, Vector2, Vector3, Vector4, Color, Rect>(table, "SetEndValue");
+    AddTweenMembers(table);
 }
 
 BRASCA_UNIT(Tweening_Motion_EasingWrap) {

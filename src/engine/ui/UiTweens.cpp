@@ -1,5 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/ui/UiRect.h"
+
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/UiText.h"
@@ -28,6 +30,20 @@ Ref<Tweener> UiTweens::MoveAnchored(UiRect& rect, Vector2 end, float duration) {
 
 Ref<Tweener> UiTweens::Resize(UiRect& rect, Vector2 sizeDelta, float duration) {
     return Tweens::Of(rect, &UiRect::GetSizeDelta, &UiRect::SetSizeDelta, sizeDelta, duration);
+}
+
+Ref<Tweener> UiTweens::PunchAnchored(UiRect& rect, Vector2 punch, float duration, int vibrato, float elasticity) {
+    const auto tween = MoveAnchored(rect, rect.GetAnchoredPosition(), duration);
+    return Share(&tween->SetShape(TweenShapes::Punch(Vector3(punch, 0), vibrato, elasticity)));
+}
+
+Ref<Tweener> UiTweens::ShakeAnchored(UiRect& rect, float duration, Vector2 strength, int vibrato, float randomness) {
+    const auto tween = MoveAnchored(rect, rect.GetAnchoredPosition(), duration);
+    return Share(&tween->SetShape(TweenShapes::Shake(Vector3(strength, 0), vibrato, randomness)));
+}
+
+Ref<Tweener> UiTweens::JumpAnchored(UiRect& rect, Vector2 end, float power, int count, float duration) {
+    return Share(&MoveAnchored(rect, end, duration)->SetShape(TweenShapes::Jump(power, count)));
 }
 
 // The tween runs a share from 0 to 1, and its first reading of the share is when it takes the text it types over.

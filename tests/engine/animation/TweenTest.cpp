@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -220,6 +221,64 @@ TEST_F(Tweening, ControlsATargetsTweensAndCountsThoseItChanged) {
     }
     EXPECT_TRUE(elsewhere->IsPlaying());
     EXPECT_EQ(Tweens::Pause(other->GetTransform()), 1);
+}
+
+TEST_F(Tweening, NewTweensTakeTheDefaultsAndAllRunAtTheTweensTimeScale) {
+    Tweens::SetDefaultEasing(Easing::Linear);
+    Tweens::SetUnscaledByDefault(true);
+    Tweens::SetKeptWhenCompleteByDefault(true);
+    Tweens::SetTimeScale(2);
+    Time::SetScale(0);
+    const auto tween = Tweens::MoveLocal(transform, Tweens::X, 10, 1);
+    const auto sequence = Tweens::NewSequence();
+    EXPECT_EQ(tween->GetEasing(), Easing::Linear);
+    EXPECT_EQ(sequence->GetEasing(), Easing::Linear);
+    // Twice as far as the frames' own time takes it, give or take the frame it starts in.
+    EXPECT_NEAR(XAfter(0.25), 5, 0.3);
+    EXPECT_EQ(Tweens::GetActiveCount(), 2);
+
+    EXPECT_EQ(XAfter(1), 10);
+    EXPECT_TRUE(tween->IsComplete());
+    EXPECT_FALSE(tween->IsKilled());
+    tween->Restart();
+    Tweens::SetTimeScale(-1);
+    EXPECT_EQ(Tweens::GetTimeScale(), 0);
+    EXPECT_EQ(XAfter(0.5), 0);
+
+    Tweens::SetDefaultEasing(Easing::OutQuad);
+    Tweens::SetUnscaledByDefault(false);
+    Tweens::SetKeptWhenCompleteByDefault(false);
+    const auto plain = Tweens::MoveLocal(transform, Tweens::Y, 1, 1);
+    EXPECT_EQ(plain->GetEasing(), Easing::OutQuad);
+    EXPECT_EQ(Tweens::PauseAll(), 3);
+    EXPECT_EQ(Tweens::PlayAll(), 3);
+    EXPECT_EQ(Tweens::KillAll(), 3);
+    EXPECT_EQ(Tweens::GetActiveCount(), 0);
+    EXPECT_TRUE(tween->IsKilled());
+}
+
+TEST_F(Tweening, CallsBackLaterAndControlsAndFindsEveryTween) {
+    const auto call = Tweens::DelayedCall(0.2f, Note('!'));
+    const auto slide = Slide(10, 1);
+    EXPECT_TRUE(Tweens::IsTweening(transform));
+    EXPECT_EQ(XAfter(0.1), 1);
+    EXPECT_EQ(trace, "");
+    slide->Pause();
+    EXPECT_TRUE(Tweens::IsTweening(transform));
+    EXPECT_FALSE(Tweens::IsTweening(transform, true));
+    EXPECT_EQ(Tweens::GetPlaying(), std::vector<Ref<Tween>>{call});
+    EXPECT_EQ(Tweens::GetPaused(), std::vector<Ref<Tween>>{slide});
+
+    EXPECT_EQ(XAfter(0.15), 1);
+    EXPECT_EQ(trace, "!");
+    EXPECT_TRUE(call->IsKilled());
+    EXPECT_EQ(Tweens::RestartAll(), 1);
+    EXPECT_EQ(XAfter(0.2), 2);
+    EXPECT_EQ(Tweens::RewindAll(), 1);
+    EXPECT_TRUE(slide->IsPaused());
+    EXPECT_EQ(Tweens::CompleteAll(), 1);
+    EXPECT_EQ(transform.GetLocalPosition().x, 10);
+    EXPECT_FALSE(Tweens::IsTweening(transform));
 }
 
 TEST_F(Tweening, PlaysBackwardsThroughItsLoopsAndStopsAtTheStart) {

@@ -66,5 +66,29 @@ TEST_F(UiTweening, BlendableTintsOfOneGraphicAddTheirChanges) {
     EXPECT_THAT(graphic->GetColor(), Near(Color(0, 1, 1, 0)));
 }
 
+TEST_F(UiTweening, PunchesShakesAndHopsTheAnchoredPosition) {
+    const auto rect = Add({0, 0, 10, 10});
+    rect->SetAnchoredPosition({3, 4});
+    const Vector2 rest = rect->GetAnchoredPosition();
+    UiTweens::PunchAnchored(*rect, {0, 5}, 1)->SetEasing(Easing::Linear);
+    Frames::RunFor(0.05);
+    EXPECT_GT(rect->GetAnchoredPosition().y, rest.y);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, rest.x);
+    Frames::RunFor(1);
+    EXPECT_THAT(rect->GetAnchoredPosition(), Near(rest));
+
+    // Without randomness it goes to each side in turn, and less far as it goes.
+    UiTweens::ShakeAnchored(*rect, 1, {2, 0}, 4, 0)->SetEasing(Easing::Linear).GoTo(0.2f);
+    EXPECT_THAT(rect->GetAnchoredPosition(), Near(Vector2(4.6f, 4)));
+    Frames::RunFor(1);
+    EXPECT_THAT(rect->GetAnchoredPosition(), Near(rest));
+
+    // Half way through the first of two hops, it is at the top of it.
+    UiTweens::JumpAnchored(*rect, {7, 4}, 3, 2, 1)->SetEasing(Easing::Linear).GoTo(0.25f);
+    EXPECT_THAT(rect->GetAnchoredPosition(), Near(Vector2(4, 7)));
+    Frames::RunFor(1);
+    EXPECT_THAT(rect->GetAnchoredPosition(), Near(Vector2(7, 4)));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/animation/tweens/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -19,11 +20,18 @@ public:
     static bool IsGone(const Ref<Tween>& tween) { return tween->_isKilled || tween->_isInSequence; }
 
     std::vector<Ref<Tween>> tweens;
+    float timeScale = 1;
+    Easing defaultEasing = Easing::OutQuad;
+    LoopType defaultLoopType = LoopType::Restart;
+    bool isUnscaledByDefault = false;
+    bool isKeptWhenCompleteByDefault = false;
 
 private:
     void Advance() {
+        const float delta = Time::GetDelta() * timeScale;
+        const float unscaledDelta = Time::GetUnscaledDelta() * timeScale;
         for (size_t i = 0, count = tweens.size(); i < count; ++i)
-            if (!IsGone(tweens[i])) tweens[i]->Advance(Time::GetDelta(), Time::GetUnscaledDelta());
+            if (!IsGone(tweens[i])) tweens[i]->Advance(delta, unscaledDelta);
         std::erase_if(tweens, IsGone);
     }
 };
@@ -176,8 +184,70 @@ Ref<Tweener> Tweens::PathLocal(Transform& transform, std::vector<Vector3> waypoi
 
 Ref<Sequence> Tweens::NewSequence() {
     const auto sequence = Make<Sequence>();
-    Lasting<Player>().tweens.push_back(sequence);
+    Adopt(sequence);
     return sequence;
+}
+
+Ref<Sequence> Tweens::DelayedCall(float seconds, Action callback) {
+    const auto call = NewSequence();
+    call->AppendInterval(seconds).AppendCallback(std::move(callback));
+    return call;
+}
+
+float Tweens::GetTimeScale() {
+    return Lasting<Player>().timeScale;
+}
+
+void Tweens::SetTimeScale(float scale) {
+    Lasting<Player>().timeScale = scale > 0 ? scale : 0;
+}
+
+Easing Tweens::GetDefaultEasing() {
+    return Lasting<Player>().defaultEasing;
+}
+
+void Tweens::SetDefaultEasing(Easing easing) {
+    Lasting<Player>().defaultEasing = easing;
+}
+
+LoopType Tweens::GetDefaultLoopType() {
+    return Lasting<Player>().defaultLoopType;
+}
+
+void Tweens::SetDefaultLoopType(LoopType type) {
+    Lasting<Player>().defaultLoopType = type;
+}
+
+bool Tweens::IsUnscaledByDefault() {
+    return Lasting<Player>().isUnscaledByDefault;
+}
+
+void Tweens::SetUnscaledByDefault(bool isUnscaled) {
+    Lasting<Player>().isUnscaledByDefault = isUnscaled;
+}
+
+bool Tweens::IsKeptWhenCompleteByDefault() {
+    return Lasting<Player>().isKeptWhenCompleteByDefault;
+}
+
+void Tweens::SetKeptWhenCompleteByDefault(bool isKept) {
+    Lasting<Player>().isKeptWhenCompleteByDefault = isKept;
+}
+
+int Tweens::GetActiveCount() {
+    return static_cast<int>(GetAll().size());
+}
+
+int Tweens::PauseAll() {
+    return Control(GetAll(), &Tween::Pause);
+}
+
+int Tweens::PlayAll() {
+    return Control(GetAll(), &Tween::Play);
+}
+
+int Tweens::KillAll(bool complete) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Kill(complete); });
 }
 
 std::vector<Ref<Tween>> Tweens::GetAll() {
@@ -240,13 +310,45 @@ int Tweens::Complete(const Object& target, bool withCallbacks) {
     return Control(target, [=](Tween& tween) { tween.Complete(withCallbacks); });
 }
 
+int Tweens::CompleteAll(bool withCallbacks) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Complete(withCallbacks); });
+}
+
+int Tweens::RestartAll(bool includeDelay) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Restart(includeDelay); });
+}
+
+int Tweens::RewindAll(bool includeDelay) {
+    return Control(GetAll(), [=](Tween& tween) { tween.Rewind(includeDelay); });
+}
+
+bool Tweens::IsTweening(const Object& target, bool onlyPlaying) {
+    const auto tweens = GetAll(target);
+    return std::ranges::any_of(tweens, [=](const Ref<Tween>& tween) { return !onlyPlaying || tween->IsPlaying(); });
+}
+
+std::vector<Ref<Tween>> Tweens::GetPlaying() {
+    auto tweens = GetAll();
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return !tween->IsPlaying(); });
+    return tweens;
+}
+
+std::vector<Ref<Tween>> Tweens::GetPaused() {
+    auto tweens = GetAll();
+    std::erase_if(tweens, [](const Ref<Tween>& tween) { return !tween->IsPaused(); });
+    return tweens;
+}
+
 // A callback of one tween may change the others, which then count as changed too.
 int Tweens::Control(const Object& target, const std::function<void(Tween&)>& control) {
+    return Control(GetAll(target), control);
+}
+
+int Tweens::Control(const std::vector<Ref<Tween>>& tweens, const std::function<void(Tween&)>& control) {
     const auto stateOf = [](const Tween& tween) {
         return std::tuple(tween._position, tween._waited, tween._isPaused, tween._isBackwards, tween._isComplete,
                           tween._isKilled);
     };
-    const auto tweens = GetAll(target);
     std::vector<decltype(stateOf(*tweens[0]))> before;
     for (const Ref<Tween>& tween : tweens) before.push_back(stateOf(*tween));
     for (const Ref<Tween>& tween : tweens) control(*tween);
@@ -258,9 +360,15 @@ int Tweens::Control(const Object& target, const std::function<void(Tween&)>& con
 Ref<Tweener> Tweens::Start(Tweener::Getter get, Tweener::Setter set, const TweenValue& end, float duration,
                            const Ref<Object>& target) {
     const auto tweener = Make<Tweener>(std::move(get), std::move(set), end, duration);
-    tweener->SetTarget(target);
-    Lasting<Player>().tweens.push_back(tweener);
+    tweener->SetTarget(target).SetEasing(GetDefaultEasing());
+    Adopt(tweener);
     return tweener;
+}
+
+void Tweens::Adopt(const Ref<Tween>& tween) {
+    Player& player = Lasting<Player>();
+    tween->SetUnscaled(player.isUnscaledByDefault).SetKeptWhenComplete(player.isKeptWhenCompleteByDefault);
+    player.tweens.push_back(tween);
 }
 
 }  // namespace Engine

@@ -85,6 +85,41 @@ public:
 
     static Ref<Sequence> NewSequence();
 
+    /// Calls `callback` once `seconds` have passed, as a sequence that can be controlled like any other.
+    static Ref<Sequence> DelayedCall(float seconds, Action callback);
+
+    /// Scales the time of every tween, the unscaled ones too.
+    static float GetTimeScale();
+    static void SetTimeScale(float scale);
+
+    /// What each new tween starts with; a sequence keeps its own linear easing.
+    static Easing GetDefaultEasing();
+    static void SetDefaultEasing(Easing easing);
+    static LoopType GetDefaultLoopType();
+    static void SetDefaultLoopType(LoopType type);
+    static bool IsUnscaledByDefault();
+    static void SetUnscaledByDefault(bool isUnscaled);
+    static bool IsKeptWhenCompleteByDefault();
+    static void SetKeptWhenCompleteByDefault(bool isKept);
+
+    /// The number of tweens that are not killed and are in no sequence.
+    static int GetActiveCount();
+
+    /// Each does to every such tween what the tween's control of that name does, and gives how many it changed.
+    static int PauseAll();
+    static int PlayAll();
+    static int KillAll(bool complete = false);
+    static int CompleteAll(bool withCallbacks = false);
+    static int RestartAll(bool includeDelay = true);
+    static int RewindAll(bool includeDelay = true);
+
+    /// Whether the target has tweens that are not killed; with `onlyPlaying`, tweens that play.
+    static bool IsTweening(const Object& target, bool onlyPlaying = false);
+
+    /// Those of `GetAll` that play, or that are paused.
+    static std::vector<Ref<Tween>> GetPlaying();
+    static std::vector<Ref<Tween>> GetPaused();
+
     /// The tweens that are not killed and are in no sequence; with a target, only its own.
     static std::vector<Ref<Tween>> GetAll();
     static std::vector<Ref<Tween>> GetAll(const Object& target);
@@ -108,6 +143,10 @@ private:
     class Player;
 
     static int Control(const Object& target, const std::function<void(Tween&)>& control);
+    static int Control(const std::vector<Ref<Tween>>& tweens, const std::function<void(Tween&)>& control);
+
+    /// Gives a new tween the defaults.
+    static void Adopt(const Ref<Tween>& tween);
 
     template <class T>
     static TweenValue ToTweenValue(const T& value) {
