@@ -1,6 +1,7 @@
 #include "engine/animation/legacy/LegacyAnimation.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Operation.h"
 #include "support/BoundLuaTest.h"
 #include "support/Frames.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 using namespace Engine;
 using Testing::Frames;
+
+/// Work that is done when told.
+struct Chore final : Operation {
+    bool IsDone() const override { return isDone; }
+    bool isDone = false;
+};
 
 class AnimationSurface : public Testing::BoundLuaTest {
 protected:
@@ -124,6 +131,20 @@ TEST_F(AnimationSurface, ResourceBundlesLoadFromMemoryAndDataAssetsAreCreatedByT
         {"DataAsset.CreateInstance(SceneObject)", "no kind of data asset"},
         {"DataAsset.CreateInstance('Nothing.Here')", "no type"},
     });
+}
+
+TEST_F(AnimationSurface, OperationsHaveTheirTableAndCompareByIdentity) {
+    const auto chore = Make<Chore>();
+    SetGlobal("chore", chore);
+    SetGlobal("other", Make<Chore>());
+    ExpectResults({
+        {"chore:GetType():IsA(Operation), rawget(Engine, 'Operation') ~= nil, chore == chore, chore ~= other",
+         "true, true, true, true"},
+        {"chore.isDone, chore.progress", "false, 0"},
+    });
+    chore->isDone = true;
+    ExpectResults({{"chore.isDone, chore.progress", "true, 1"}});
+    ExpectErrors({{"chore.isDone = false", "isDone"}});
 }
 
 }  // namespace

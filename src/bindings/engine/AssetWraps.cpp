@@ -1,6 +1,7 @@
 #include "bindings/Unit.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ResourceBundle.h"
+#include "engine/core/Operation.h"
 
 namespace Bindings {
 
@@ -20,6 +21,12 @@ BRASCA_UNIT(Engine_ResourceBundleWrap) {
         .Method("Unload", &Bundle::Unload, Defaults(false))
         .Property("isSceneBundle", &Bundle::IsSceneBundle)
         .Property("assetCount", [](const Bundle& self) { return static_cast<int>(self.GetAssetNames().size()); });
+}
+
+// Work that takes frames, which scripts hold, wait on and compare. Its `isDone` and `progress` are bound with the
+// base classes, since every operation has them; here it gets its table.
+BRASCA_UNIT(Engine_OperationWrap) {
+    lua.Class<Operation>("Operation");
 }
 
 BRASCA_UNIT(Engine_DataAssetWrap) {

@@ -59,7 +59,8 @@ public:
     /// Makes the module at that dotted path the one that is bound into. It may be a class's table.
     void SetModule(std::string_view path);
 
-    /// A class of objects or of plain values. Binding it again adds to it.
+    /// A class of objects or of plain values. Binding it again adds to it; naming one that was bound without a name
+    /// gives it its table.
     template <class T, class Base = Object>
     ClassTable<T> Class(std::string_view name) {
         static_assert(std::derived_from<T, Base> || !Referenced<T>);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
+#include "engine/scene/MethodList.h"
 #include "engine/scene/Transform.h"
 #include "support/Frames.h"
 
@@ -10,6 +11,14 @@ namespace Engine {
 namespace {
 
 using Testing::Frames;
+
+struct Diary : Component {
+    void ListMethods(MethodList& methods) override { methods.Add("Note", this, &Diary::Note); }
+    void Note(const std::string& text) { notes += text; }
+    std::string notes;
+};
+
+const Registration<Diary> DiaryRegistration;
 
 Ref<AnimationClip> Clip(std::string name, std::vector<AnimationCurve> curves, bool loops = false) {
     const auto clip = Make<AnimationClip>();
@@ -166,6 +175,26 @@ TEST_F(LegacyAnimating, MixingTransformsKeepAStateToPartOfTheTree) {
 
     const Ref<SceneObject> stranger = SceneObject::Create("stranger");
     EXPECT_THROW(both.AddMixingTransform(stranger->GetTransform()), Error);
+}
+
+TEST_F(LegacyAnimating, EventsCallTheirMethodsAsPlaybackPassesThem) {
+    const Ref<Diary> diary = root->AddComponent<Diary>();
+    AnimationClip& clip = *animation->GetState("right")->GetClip();
+    clip.events = {{0, "Note", "a"}, {0.5F, "Note", "b"}, {0.9F, "Note", "c"}};
+    clip.OnFieldsChanged();
+    animation->Play("right");
+    animation->Advance(0.5F);
+    EXPECT_EQ(diary->notes, "a");
+    animation->Advance(0.6F);
+    EXPECT_EQ(diary->notes, "abc");
+
+    // Looping, the events come round again, once a step at most.
+    diary->notes.clear();
+    animation->GetState("right")->wrapMode = AnimationWrapMode::Loop;
+    animation->Play("right");
+    animation->Advance(0.7F);
+    animation->Advance(0.7F);
+    EXPECT_EQ(diary->notes, "abca");
 }
 
 TEST_F(LegacyAnimating, PlaysOnGameTimeWhileEnabled) {

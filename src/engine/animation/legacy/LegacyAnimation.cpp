@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -283,7 +284,10 @@ void LegacyAnimation::Advance(float seconds) {
     RequireAlive();
     if (!IsFinite(seconds)) return;
     // A state's end may start queued ones, which then play from the next frame on.
-    for (size_t i = 0; i < _states.size(); ++i) Step(*_states[i], seconds * speed);
+    for (size_t i = 0; i < _states.size() && !IsEnding(); ++i) {
+        const Ref<AnimationState> state = _states[i];
+        Step(*state, seconds * speed);
+    }
     Show();
     StartQueued();
 }
@@ -369,8 +373,11 @@ void LegacyAnimation::Step(AnimationState& state, float seconds) {
             return;
         }
     }
+    const float from = state._time;
     state._time += seconds * state._speed;
     if (!IsFinite(state._time)) state._time = 0;
+    const float to = state._time;
+    const ScopeExit raise([&] { RaiseEvents(state, from, to); });
     const float length = state.GetLength();
     const bool isPast = state._time >= length || state._time < 0;
     if (!isPast) return;
@@ -393,6 +400,27 @@ void LegacyAnimation::Step(AnimationState& state, float seconds) {
             state._isEnabled = false;
             state._time = 0;
             break;
+    }
+}
+
+void LegacyAnimation::RaiseEvents(const AnimationState& state, float from, float to) {
+    const Ref<const AnimationClip> clip = state._clip;
+    if (!Alive(clip) || to <= from) return;
+    const float length = clip->GetLength();
+    const bool loops = state.GetResolvedWrapMode() == AnimationWrapMode::Loop && length > 0;
+    // Each event once a step at most, from the start of the step up to its end, in the order that playback meets them.
+    std::vector<std::pair<float, const AnimationEvent*>> passed;
+    for (const AnimationEvent& event : clip->events) {
+        const float met = loops ? event.time + std::ceil((from - event.time) / length) * length : event.time;
+        if (from <= met && met < to) passed.emplace_back(met, &event);
+    }
+    std::ranges::stable_sort(passed, {}, &std::pair<float, const AnimationEvent*>::first);
+    for (const auto& [met, event] : passed) {
+        if (IsEnding()) return;
+        Guarded([&] {
+            if (GetSceneObject().CallMethod(event->method, event->argument)) return;
+            Log::Warning(fmt::format(R"(nothing on "{}" has the method "{}")", GetName(), event->method));
+        });
     }
 }
 

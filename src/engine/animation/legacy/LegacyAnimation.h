@@ -97,7 +97,8 @@ private:
 };
 
 /// Plays named clips on its object and those below it: one at a time, cross-faded, blended by weight and layer, or
-/// queued after the others. Clips are sampled in the animation phase of each frame while the component is enabled.
+/// queued after the others. Events of a clip call their methods as forward playback passes them. Clips are sampled in
+/// the animation phase of each frame while the component is enabled.
 class LegacyAnimation final : public Behaviour {
 public:
     /// The clip that `Play()` without a name plays, and that plays on enabling when `playAutomatically`.
@@ -178,6 +179,9 @@ private:
     void Bind(AnimationState& state);
     void StartQueued();
     void Step(AnimationState& state, float seconds);
+
+    /// Calls the methods of the clip's events that playback passed, on the components of the object.
+    void RaiseEvents(const AnimationState& state, float from, float to);
     void Show();
 
     Ref<AnimationClip> _clip;

@@ -33,6 +33,11 @@ int PushIndexerProxy(LuaStack& stack, const Form&) {
 BoundClass::BoundClass(LuaState& state, std::string name, std::string path, const Type* type, const Type* base)
     : _state(state), _name(std::move(name)), _path(std::move(path)), _type(type), _base(base) {}
 
+void BoundClass::SetPath(std::string path) {
+    _name = path;
+    _path = std::move(path);
+}
+
 const BoundClass* BoundClass::GetBase() const {
     return _base ? &_state.GetClasses().Nearest(*_base) : nullptr;
 }

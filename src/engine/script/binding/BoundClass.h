@@ -26,6 +26,9 @@ public:
     /// As scripts reach it: "Halvane.ListPool_string". Empty for a class that has no table.
     const std::string& GetPath() const { return _path; }
 
+    /// Gives a class that scripts met only through its objects the table at that path.
+    void SetPath(std::string path);
+
     /// Null for a static library.
     const Type* GetType() const { return _type; }
 

@@ -120,14 +120,27 @@ std::string ClassRegistry::PathOf(std::string_view name) const {
 }
 
 BoundClass& ClassRegistry::Add(std::string_view name, const Type* type, const Type* base) {
-    if (const auto known = _byType.find(type); known != _byType.end()) return *known->second;
     const std::string path = name.empty() ? "" : PathOf(name);
+    if (const auto known = _byType.find(type); known != _byType.end()) {
+        BoundClass& bound = *known->second;
+        if (path.empty() || !bound.GetPath().empty() || IsGenericClass(*type)) return bound;
+        bound.SetPath(path);
+        AttachTable(bound);
+        return bound;
+    }
     const bool goesByType = type && (name.empty() || IsGenericClass(*type));
     BoundClass& bound =
         _classes.emplace_back(_state, goesByType ? std::string(UnboxedName(*type)) : path, path, type, base);
     if (type) _byType[type] = &bound;
     _resolved.clear();
     if (name.empty()) return bound;
+    AttachTable(bound);
+    return bound;
+}
+
+void ClassRegistry::AttachTable(const BoundClass& bound) {
+    const Type* type = bound.GetType();
+    const std::string& path = bound.GetPath();
 
     _state.Protect([&](LuaStack& stack) {
         PushTable(stack, path);
@@ -135,7 +148,6 @@ BoundClass& ClassRegistry::Add(std::string_view name, const Type* type, const Ty
         _byTable[lua_topointer(stack.GetHandle(), -1)] = type;
         luaL_ref(stack.GetHandle(), LUA_REGISTRYINDEX);  // Keeps the address from being used again.
     });
-    return bound;
 }
 
 void ClassRegistry::AddFunction(const char* name, const Form& form) {

@@ -60,6 +60,7 @@ private:
 
     void BindFirstUse(const Type& type);
     std::string PathOf(std::string_view name) const;
+    void AttachTable(const BoundClass& bound);
 
     LuaState& _state;
     std::string _module;
