@@ -101,12 +101,18 @@ TEST_F(UiSurface, ValueEventsAndEventDataAreClassesOfTheirOwn) {
         {"player = Add(root, AnimationController); player:Pause(); local paused = player.isPaused; player:Play(); "
          "return paused, player.isPaused, player.duration, player.time",
          "true, false, 0, 0"},
+        {"heard, trigger = '', Add(root, EventTrigger); "
+         "trigger:Add(EventKind.Scroll, function(event) Hear(event.clickCount) end); "
+         "event = PointerEvent.New(); event.clickCount = 2; trigger:OnScroll(event); trigger:OnDrop(event); "
+         "trigger:OnSubmit(EventData.New()); return heard",
+         "2;"},
     });
     ExpectErrors({
         {"Engine.UI.Slider.ValueChangedEvent.New(1)", "invalid arguments to ctor method"},
         {"Engine.UI.Slider.ValueChangedEvent.New():GetStoredTarget(0)", "no stored listener 0 of 0"},
         {"AbstractEventData.New()", "New"},
         {"player.time = 0 / 0", "the time of a player is a number"},
+        {"trigger:OnNavigate(PointerEvent.New())", "NavigationEvent"},
     });
 }
 

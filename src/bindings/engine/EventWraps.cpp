@@ -28,6 +28,12 @@ const EngineEventBase::StoredListener& StoredListener(const EngineEventBase& eve
     return stored[static_cast<std::size_t>(index)];
 }
 
+/// What a script calls to hand the trigger an event as the event system would.
+template <EventKind Kind, class Data>
+void AddHandler(ClassTable<EventTrigger>& table, const char* name) {
+    table.Method(name, [](EventTrigger& self, Data& event) { self.Receive(Kind, event); });
+}
+
 void SetEntries(EventTrigger& self, const std::vector<Ref<Entry>>& entries) {
     for (const Ref<Entry>& entry : entries) Require(entry, "an entry");
     self.entries->assign(entries.begin(), entries.end());
@@ -69,13 +75,31 @@ BRASCA_UNIT(Engine_Events_EngineEventKindsWrap) {
 }
 
 BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
-    lua.Class<EventTrigger, ScriptComponent>("EventTrigger")
-        .Method("Add", &EventTrigger::Add)
+    using enum EventKind;
+    auto table = lua.Class<EventTrigger, ScriptComponent>("EventTrigger");
+    table.Method("Add", &EventTrigger::Add)
         .Method("AddEntry", [](EventTrigger& self, Entry& entry) { self.entries->push_back(Share(&entry)); })
         .Method("Takes", &EventTrigger::Takes)
         .Method("Receive", &EventTrigger::Receive)
         .Property(
             "entries", [](EventTrigger& self) -> std::vector<Ref<Entry>> { return *self.entries; }, SetEntries);
+    AddHandler<PointerEnter, PointerEvent>(table, "OnPointerEnter");
+    AddHandler<PointerExit, PointerEvent>(table, "OnPointerExit");
+    AddHandler<PointerDown, PointerEvent>(table, "OnPointerDown");
+    AddHandler<PointerUp, PointerEvent>(table, "OnPointerUp");
+    AddHandler<PointerClick, PointerEvent>(table, "OnPointerClick");
+    AddHandler<PrepareDrag, PointerEvent>(table, "OnPrepareDrag");
+    AddHandler<BeginDrag, PointerEvent>(table, "OnBeginDrag");
+    AddHandler<Drag, PointerEvent>(table, "OnDrag");
+    AddHandler<EndDrag, PointerEvent>(table, "OnEndDrag");
+    AddHandler<Drop, PointerEvent>(table, "OnDrop");
+    AddHandler<Scroll, PointerEvent>(table, "OnScroll");
+    AddHandler<Select, EventData>(table, "OnSelect");
+    AddHandler<Deselect, EventData>(table, "OnDeselect");
+    AddHandler<WhileSelected, EventData>(table, "WhileSelected");
+    AddHandler<Navigate, NavigationEvent>(table, "OnNavigate");
+    AddHandler<Submit, EventData>(table, "OnSubmit");
+    AddHandler<Cancel, EventData>(table, "OnCancel");
     lua.Class<Entry>("EventTrigger.Entry")
         .Constructors<New<>, New<EventKind>>()
         .Field("kind", &Entry::kind)
