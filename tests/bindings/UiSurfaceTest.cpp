@@ -85,6 +85,37 @@ TEST_F(UiSurface, ControlsAnnounceTheirValues) {
     });
 }
 
+TEST_F(UiSurface, ValueEventsAndEventDataAreClassesOfTheirOwn) {
+    ExpectResults({
+        {"return getmetatable(Add(root, Slider).onValueChanged), getmetatable(Add(root, Dropdown).onValueChanged)",
+         "Engine.UI.Slider.ValueChangedEvent, Engine.UI.Dropdown.ValueChangedEvent"},
+        {"event = Engine.UI.Dropdown.ValueChangedEvent.New(); event:AddListener(Hear); event:Raise(3); "
+         "return heard, event.listenerCount, event.storedListenerCount",
+         "3;, 1, 0"},
+        {"event = PointerEvent.New(); event:Use(); local used = event.isUsed; event:Reset(); "
+         "return used, event.isUsed, event:IsPointerMoving()",
+         "true, false, false"},
+        {"event.delta, event.wheelDelta = Vector2.New(1, 0), Vector2.New(0, -1); "
+         "return event:IsPointerMoving(), event:IsScrolling(), event.selected",
+         "true, true, nil"},
+        {"player = Add(root, AnimationController); player:Pause(); local paused = player.isPaused; player:Play(); "
+         "return paused, player.isPaused, player.duration, player.time",
+         "true, false, 0, 0"},
+        {"heard, trigger = '', Add(root, EventTrigger); "
+         "trigger:Add(EventKind.Scroll, function(event) Hear(event.clickCount) end); "
+         "event = PointerEvent.New(); event.clickCount = 2; trigger:OnScroll(event); trigger:OnDrop(event); "
+         "trigger:OnSubmit(EventData.New()); return heard",
+         "2;"},
+    });
+    ExpectErrors({
+        {"Engine.UI.Slider.ValueChangedEvent.New(1)", "invalid arguments to ctor method"},
+        {"Engine.UI.Slider.ValueChangedEvent.New():GetStoredTarget(0)", "no stored listener 0 of 0"},
+        {"AbstractEventData.New()", "New"},
+        {"player.time = 0 / 0", "the time of a player is a number"},
+        {"trigger:OnNavigate(PointerEvent.New())", "NavigationEvent"},
+    });
+}
+
 TEST_F(UiSurface, LaysOutWhatAScriptBuilds) {
     lua->Run(R"(
         column = Add(root, VerticalLayoutGroup)

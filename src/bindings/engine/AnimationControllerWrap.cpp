@@ -4,9 +4,21 @@
 
 namespace Bindings {
 
+BRASCA_UNIT(Engine_Experimental_Director_DirectorPlayerWrap) {
+    using Player = DirectorPlayer;
+    lua.Class<Player, Behaviour>("DirectorPlayer")
+        .Method("Play", &Player::Play)
+        .Method("Pause", &Player::Pause)
+        .Method("Stop", &Player::Stop)
+        .Method("Evaluate", &Player::Evaluate)
+        .Property("isPaused", &Player::IsPaused)
+        .Property("time", &Player::GetTime, &Player::SetTime)
+        .Property("duration", &Player::GetDuration);
+}
+
 BRASCA_UNIT(Engine_AnimationControllerWrap) {
     using Controller = AnimationController;
-    lua.Class<Controller, Behaviour>("AnimationController")
+    lua.Class<Controller, DirectorPlayer>("AnimationController")
         .Constructor(AddTo<Controller>)
         .Method("HasParameter", &Controller::HasParameter)
         .Method("GetParameter", &Controller::GetParameter)
@@ -16,7 +28,10 @@ BRASCA_UNIT(Engine_AnimationControllerWrap) {
         .Method("SetTrigger", &Controller::SetTrigger)
         .Method("ResetTrigger", &Controller::ResetTrigger)
         .Method("HasState", &Controller::HasState)
-        .Method("Play", &Controller::Play, Defaults(0, 0))
+        // Without a state, the player's: plays on.
+        .Method("Play", [](Controller& self) { self.Play(); })
+        .Method("Play", static_cast<void (Controller::*)(std::string_view, float, float)>(&Controller::Play),
+                Defaults(0, 0))
         .Method("Rebind", &Controller::Rebind)
         .Method("Advance", &Controller::Advance)
         .Property("stateMachine", &Controller::GetStateMachine, &Controller::SetStateMachine)

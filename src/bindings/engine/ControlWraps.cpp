@@ -88,4 +88,8 @@ BRASCA_UNIT(Engine_UI_DropdownWrap) {
         .Property("onValueChanged", &Dropdown::onValueChanged);
 }
 
+BRASCA_UNIT(Engine_UI_Dropdown_ValueChangedEventWrap) {
+    lua.Class<Dropdown::ValueChangedEvent, EngineEvent<int>>("ValueChangedEvent").Constructor(New<>());
+}
+
 }  // namespace Bindings

@@ -21,6 +21,10 @@ BRASCA_UNIT(Engine_UI_SliderWrap) {
     lua.Enumeration<Slider::Direction>("Slider.Direction");
 }
 
+BRASCA_UNIT(Engine_UI_Slider_ValueChangedEventWrap) {
+    lua.Class<Slider::ValueChangedEvent, EngineEvent<float>>("ValueChangedEvent").Constructor(New<>());
+}
+
 BRASCA_UNIT(Engine_UI_ScrollViewWrap) {
     lua.Class<ScrollView, UiBehaviour>("ScrollView")
         .Method("StopMovement", &ScrollView::StopMovement)

@@ -1,4 +1,5 @@
 #include "bindings/Unit.h"
+#include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/ScriptDelegate.h"
 #include "engine/ui/events/EventSystem.h"
@@ -20,6 +21,19 @@ void BindEvent(LuaState& lua, std::string_view name) {
         .Method("Raise", &Event::Raise);
 }
 
+const EngineEventBase::StoredListener& StoredListener(const EngineEventBase& event, int index) {
+    const auto& stored = event.GetStoredListeners();
+    if (index < 0 || index >= static_cast<int>(stored.size()))
+        throw Error("no stored listener {} of {}", index, stored.size());
+    return stored[static_cast<std::size_t>(index)];
+}
+
+/// What a script calls to hand the trigger an event as the event system would.
+template <EventKind Kind, class Data>
+void AddHandler(ClassTable<EventTrigger>& table, const char* name) {
+    table.Method(name, [](EventTrigger& self, Data& event) { self.Receive(Kind, event); });
+}
+
 void SetEntries(EventTrigger& self, const std::vector<Ref<Entry>>& entries) {
     for (const Ref<Entry>& entry : entries) Require(entry, "an entry");
     self.entries->assign(entries.begin(), entries.end());
@@ -28,15 +42,29 @@ void SetEntries(EventTrigger& self, const std::vector<Ref<Entry>>& entries) {
 }  // namespace
 
 BRASCA_UNIT(Engine_Events_EngineEventWrap) {
+    BindEvent<>(lua, "EngineEvent");
+}
+
+BRASCA_UNIT(Engine_Events_EngineEventBaseWrap) {
     using Base = const EngineEventBase&;
     lua.Class<EngineEventBase>("EngineEventBase")
         .Method("RemoveAllListeners", &EngineEventBase::RemoveAllListeners)
+        .Method("GetStoredTarget", [](Base self, int index) { return StoredListener(self, index).target; })
+        .Method("GetStoredMethodName", [](Base self, int index) { return StoredListener(self, index).method; })
         .Property("listenerCount", [](Base self) { return static_cast<int>(self.GetListenerCount()); })
         .Property("storedListenerCount", [](Base self) { return static_cast<int>(self.GetStoredListeners().size()); });
+}
 
-    BindEvent<>(lua, "EngineEvent");
+BRASCA_UNIT(Engine_Events_EngineEvent_floatWrap) {
     BindEvent<float>(lua, "EngineEvent_float");
+}
+
+BRASCA_UNIT(Engine_Events_EngineEvent_intWrap) {
     BindEvent<int>(lua, "EngineEvent_int");
+}
+
+// The kinds that other members hand out.
+BRASCA_UNIT(Engine_Events_EngineEventKindsWrap) {
     BindEvent<bool>(lua, "EngineEvent_bool");
     BindEvent<std::string>(lua, "EngineEvent_string");
     BindEvent<Vector2>(lua, "EngineEvent_Engine_Vector2");
@@ -47,13 +75,31 @@ BRASCA_UNIT(Engine_Events_EngineEventWrap) {
 }
 
 BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
-    lua.Class<EventTrigger, ScriptComponent>("EventTrigger")
-        .Method("Add", &EventTrigger::Add)
+    using enum EventKind;
+    auto table = lua.Class<EventTrigger, ScriptComponent>("EventTrigger");
+    table.Method("Add", &EventTrigger::Add)
         .Method("AddEntry", [](EventTrigger& self, Entry& entry) { self.entries->push_back(Share(&entry)); })
         .Method("Takes", &EventTrigger::Takes)
         .Method("Receive", &EventTrigger::Receive)
         .Property(
             "entries", [](EventTrigger& self) -> std::vector<Ref<Entry>> { return *self.entries; }, SetEntries);
+    AddHandler<PointerEnter, PointerEvent>(table, "OnPointerEnter");
+    AddHandler<PointerExit, PointerEvent>(table, "OnPointerExit");
+    AddHandler<PointerDown, PointerEvent>(table, "OnPointerDown");
+    AddHandler<PointerUp, PointerEvent>(table, "OnPointerUp");
+    AddHandler<PointerClick, PointerEvent>(table, "OnPointerClick");
+    AddHandler<PrepareDrag, PointerEvent>(table, "OnPrepareDrag");
+    AddHandler<BeginDrag, PointerEvent>(table, "OnBeginDrag");
+    AddHandler<Drag, PointerEvent>(table, "OnDrag");
+    AddHandler<EndDrag, PointerEvent>(table, "OnEndDrag");
+    AddHandler<Drop, PointerEvent>(table, "OnDrop");
+    AddHandler<Scroll, PointerEvent>(table, "OnScroll");
+    AddHandler<Select, EventData>(table, "OnSelect");
+    AddHandler<Deselect, EventData>(table, "OnDeselect");
+    AddHandler<WhileSelected, EventData>(table, "WhileSelected");
+    AddHandler<Navigate, NavigationEvent>(table, "OnNavigate");
+    AddHandler<Submit, EventData>(table, "OnSubmit");
+    AddHandler<Cancel, EventData>(table, "OnCancel");
     lua.Class<Entry>("EventTrigger.Entry")
         .Constructors<New<>, New<EventKind>>()
         .Field("kind", &Entry::kind)
@@ -64,14 +110,13 @@ BRASCA_UNIT(Engine_Pointer_EventKindWrap) {
     lua.Enumeration<EventKind>("EventKind");
 }
 
-BRASCA_UNIT(Engine_Pointer_EventDataWrap) {
-    lua.Class<EventData>("EventData").Constructor(New<>()).Field("isUsed", &EventData::isUsed);
-    lua.Class<NavigationEvent, EventData>("NavigationEvent")
-        .Constructor(New<Vector2>())
-        .Field("direction", &NavigationEvent::direction);
+BRASCA_UNIT(Engine_Pointer_PointerEventWrap) {
+    using Event = const PointerEvent&;
     lua.Class<PointerEvent, EventData>("PointerEvent")
         .Constructor(New<>())
         .Constant("MouseId", PointerEvent::MouseId)
+        .Method("IsPointerMoving", [](Event self) { return self.delta != Vector2(); })
+        .Method("IsScrolling", [](Event self) { return self.wheelDelta != Vector2(); })
         .Property("isPrimary", &PointerEvent::IsPrimary)
         .Property("pointerId", &PointerEvent::pointerId)
         .Property("button", &PointerEvent::button)
@@ -88,7 +133,23 @@ BRASCA_UNIT(Engine_Pointer_EventDataWrap) {
         .Field("dragged", &PointerEvent::dragged);
 }
 
+BRASCA_UNIT(Engine_Pointer_EventDataWrap) {
+    lua.Class<EventData, AbstractEventData>("EventData")
+        .Constructor(New<>())
+        .Property("selected", [](const EventData&) { return EventSystem::GetSelected(); });
+}
+
+BRASCA_UNIT(Engine_Pointer_AbstractEventDataWrap) {
+    lua.Class<AbstractEventData>("AbstractEventData")
+        .Method("Use", &AbstractEventData::Use)
+        .Method("Reset", &AbstractEventData::Reset)
+        .Field("isUsed", &AbstractEventData::isUsed);
+}
+
 BRASCA_UNIT(Engine_Pointer_EventSystemWrap) {
+    lua.Class<NavigationEvent, EventData>("NavigationEvent")
+        .Constructor(New<Vector2>())
+        .Field("direction", &NavigationEvent::direction);
     lua.Class<RayCaster, UiBehaviour>("RayCaster");
     lua.Library("EventSystem")
         .Function("Send", &EventSystem::Send)

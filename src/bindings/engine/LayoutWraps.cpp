@@ -55,9 +55,14 @@ BRASCA_UNIT(Engine_UI_LineLayoutGroupWrap) {
     table.Property("spacing", &Line::GetSpacing, &Line::SetSpacing);
     AddByAxis<&Line::ControlsSize, &Line::SetControlsSize>(table, "controlsWidth", "controlsHeight");
     AddByAxis<&Line::Expands, &Line::SetExpands>(table, "expandsWidth", "expandsHeight");
+}
 
-    lua.Class<VerticalLayoutGroup, Line>("VerticalLayoutGroup");
-    lua.Class<HorizontalLayoutGroup, Line>("HorizontalLayoutGroup");
+BRASCA_UNIT(Engine_UI_VerticalLayoutGroupWrap) {
+    lua.Class<VerticalLayoutGroup, LineLayoutGroup>("VerticalLayoutGroup");
+}
+
+BRASCA_UNIT(Engine_UI_HorizontalLayoutGroupWrap) {
+    lua.Class<HorizontalLayoutGroup, LineLayoutGroup>("HorizontalLayoutGroup");
 }
 
 BRASCA_UNIT(Engine_UI_GridLayoutGroupWrap) {

@@ -241,6 +241,32 @@ TEST_F(Mirroring, TheFlagIsTakenOnEntryAndAFadeBlendsBothSides) {
     EXPECT_NEAR(Right().GetLocalPosition().x, 1, 1e-4);
 }
 
+TEST_F(Animating, AsAPlayerItHoldsSeeksAndStopsTheCurrentClip) {
+    DirectorPlayer& player = *controller;
+    EXPECT_EQ(player.GetDuration(), 0);
+    Play({{"Slide", Slide(0, 10)}});
+    EXPECT_EQ(player.GetDuration(), 1);
+    EXPECT_FLOAT_EQ(XAfter(0.5), 5);
+
+    player.Pause();
+    EXPECT_FLOAT_EQ(XAfter(0.25), 5);
+    player.SetTime(0.8);
+    EXPECT_FLOAT_EQ(XAfter(0), 5);
+    player.Evaluate();
+    EXPECT_FLOAT_EQ(XAfter(0), 8);
+
+    player.Play();
+    EXPECT_FLOAT_EQ(XAfter(0.1), 9);
+    EXPECT_NEAR(player.GetTime(), 0.9, 1e-5);
+
+    player.Stop();
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(player.GetTime(), 0);
+    player.Evaluate();
+    EXPECT_FLOAT_EQ(XAfter(0.25), 0);
+    EXPECT_THROW(player.SetTime(std::nan("")), Error);
+}
+
 TEST_F(Animating, MalformedAssetsAreRefused) {
     EXPECT_THROW(Clip({{"", "", "x", {0, 1}, {1, 2, 3}}}), Error);
     EXPECT_THROW(Clip({{"", "", "x", {1, 0}, {1, 2}}}), Error);

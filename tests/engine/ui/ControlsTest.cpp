@@ -36,9 +36,9 @@ protected:
     }
 
     template <class T>
-    static Ref<std::vector<T>> Record(const Ref<EngineEvent<T>>& event) {
+    static Ref<std::vector<T>> Record(EngineEvent<T>& event) {
         const auto values = std::make_shared<std::vector<T>>();
-        event->AddListener([values](const T& value) { values->push_back(value); });
+        event.AddListener([values](const T& value) { values->push_back(value); });
         return values;
     }
 };
@@ -96,7 +96,7 @@ TEST_F(Controls, AGroupKeepsOneToggleOn) {
     const auto a = AddControl<Toggle>({0, 0, 50, 50}), b = AddControl<Toggle>({50, 0, 50, 50});
     a->SetMark(Add<Graphic>({0, 0, 10, 10}, a));
     for (const auto& toggle : {a, b}) toggle->SetGroup(group);
-    const auto values = Record(a->onValueChanged);
+    const auto values = Record(*a->onValueChanged);
 
     for (const auto& toggle : {a, a, b}) Hands::Tap(toggle->GetSceneObject());
     Frames::RunFor(0.2);
@@ -119,7 +119,7 @@ TEST_F(Controls, ASliderFollowsPressesDragsAndKeysWithinItsRange) {
     slider->SetHandle(Add({-10, 0, 20, 0}, slider));
     slider->SetMaxValue(100);
     slider->SetWholeNumbers(true);
-    const auto values = Record(slider->onValueChanged);
+    const auto values = Record(*slider->onValueChanged);
 
     Hands::Tap({150.4f, 10});
     EXPECT_THAT(slider->GetFill()->GetScreenBounds(), Near(Rect{100, 0, 50, 20}));
@@ -146,7 +146,7 @@ TEST_F(Controls, ADropdownOpensOverEverythingAndClosesOnAChoiceOrElsewhere) {
     Add<UiText>({0, 0, 100, 20}, AddControl<Toggle>({0, 0, 100, 20}, dropdown->listTemplate));
     dropdown->SetOptions({"4-4-2", "4-3-3", "3-5-2"});
     const auto cover = AddControl<Toggle>({0, 0, 800, 300});
-    const auto values = Record(dropdown->onValueChanged);
+    const auto values = Record(*dropdown->onValueChanged);
 
     Hands::Tap({50, 315});
     Hands::Tap({50, 250});
@@ -213,7 +213,7 @@ TEST_F(Scrolling, AnElasticEndGivesAndSpringsBackAndAClampedOneHolds) {
 
 TEST_F(Scrolling, ThePositionIsSetWheeledTweenedAndAnnounced) {
     Frames::Step();
-    const auto positions = Record(view->onValueChanged);
+    const auto positions = Record(*view->onValueChanged);
     view->SetVerticalPosition(0.5f);
     Frames::Step(3);
     Hands::MoveMouse({100, 100});
@@ -249,7 +249,7 @@ protected:
 };
 
 TEST_F(Typing, EditsAtTheCaretByWholeCharacters) {
-    const auto values = Record(field->onValueChanged), ends = Record(field->onEndEdit);
+    const auto values = Record(*field->onValueChanged), ends = Record(*field->onEndEdit);
     Hands::Type("a😀球");
     Hands::Press(KeyCode::Left);
     EXPECT_EQ(field->GetCaretPosition(), 3);

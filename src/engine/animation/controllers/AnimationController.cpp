@@ -49,7 +49,7 @@ private:
     void Run() {
         for (size_t i = 0, count = _controllers.size(); i < count; ++i) {
             AnimationController& controller = *_controllers[i];
-            if (!controller.IsActiveAndEnabled()) continue;
+            if (!controller.IsActiveAndEnabled() || controller._isPaused) continue;
             Guarded([&] { controller.Advance(controller._isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta()); });
         }
         std::erase_if(_controllers, [](const Ref<AnimationController>& controller) {
@@ -98,6 +98,32 @@ void AnimationController::Play(std::string_view state, float progress, float fad
     Enter(_bound->FindState(state), fade);
     const AnimationClip* clip = GetClip(_playback);
     if (clip && progress > 0) _playback.time = progress * clip->GetLength(), _playback.isFresh = false;
+}
+
+void AnimationController::Stop() {
+    RequireAlive();
+    _playback = Begin(0);
+    _fadingOut.reset();
+    _isPaused = true;
+}
+
+void AnimationController::Evaluate() {
+    if (!HasStates()) return;
+    BindFields();
+    if (_isPlayingBack) return ShowRecording();
+    SamplePose();
+    _pose.Write();
+}
+
+void AnimationController::SetTime(double time) {
+    if (!std::isfinite(time)) throw Error("the time of a player is a number, not {}", time);
+    _playback.time = std::max(time, 0.0);
+    _playback.isFresh = false;
+}
+
+double AnimationController::GetDuration() const {
+    const AnimationClip* clip = GetClip(_playback);
+    return clip ? clip->GetLength() : 0;
 }
 
 void AnimationController::Rebind() {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/controllers/DirectorPlayer.h"
 #include "engine/animation/controllers/Pose.h"
 #include "engine/animation/controllers/StateMachine.h"
-#include "engine/scene/Behaviour.h"
 
 namespace Engine {
 
@@ -15,7 +15,9 @@ namespace Engine {
 /// its triggers.
 ///
 /// A parameter that the machine lacks reads as 0 and ignores writes, so that one script can drive many machines.
-class AnimationController final : public Behaviour {
+///
+/// As a `DirectorPlayer` its time line is the current state's clip, and pausing holds the frame's advance.
+class AnimationController final : public DirectorPlayer {
 public:
     const Ref<StateMachine>& GetStateMachine() const { return _machine; }
     void SetStateMachine(Ref<StateMachine> machine);
@@ -40,6 +42,17 @@ public:
 
     /// Goes to a state without a transition, cross-fading over `fade` seconds. Throws when there is no such state.
     void Play(std::string_view state, float progress = 0, float fade = 0);
+
+    void Play() override { _isPaused = false; }
+    void Pause() override { _isPaused = true; }
+
+    /// To the start of the first state, paused.
+    void Stop() override;
+    void Evaluate() override;
+    bool IsPaused() const override { return _isPaused; }
+    double GetTime() const override { return _playback.time; }
+    void SetTime(double time) override;
+    double GetDuration() const override;
 
     /// Back to the first state and the parameters' first values, and looks up the animated fields anew.
     void Rebind();
@@ -117,6 +130,7 @@ private:
     Ref<StateMachine> _machine;
     float _speed = 1;
     bool _isUnscaled = false;
+    bool _isPaused = false;
 
     Ref<StateMachine> _bound;  // The machine that the fields below belong to.
     std::vector<double> _parameters;

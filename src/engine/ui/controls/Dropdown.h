@@ -42,7 +42,10 @@ public:
     /// below it; the rows fill its parent from the top, which may be a scroll view's content.
     Ref<UiRect> listTemplate;
 
-    const Ref<EngineEvent<int>> onValueChanged = Make<EngineEvent<int>>();
+    /// Raised with the index of the new option.
+    class ValueChangedEvent final : public EngineEvent<int> {};
+
+    const Ref<ValueChangedEvent> onValueChanged = Make<ValueChangedEvent>();
 
 private:
     void OnEnable() override;

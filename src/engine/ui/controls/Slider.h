@@ -48,7 +48,10 @@ public:
     void ListFields(FieldList& fields) override;
     void OnFieldsChanged() override;
 
-    const Ref<EngineEvent<float>> onValueChanged = Make<EngineEvent<float>>();
+    /// Raised with the new value.
+    class ValueChangedEvent final : public EngineEvent<float> {};
+
+    const Ref<ValueChangedEvent> onValueChanged = Make<ValueChangedEvent>();
 
 private:
     template <class T>

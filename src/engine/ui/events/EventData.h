@@ -5,12 +5,18 @@
 
 namespace Engine {
 
-/// What comes with every event of the event system.
-class EventData : public Object {
+/// Whether a receiver has dealt with an event, so that the rest leave it alone.
+class AbstractEventData : public Object {
 public:
+    void Use() { isUsed = true; }
+    void Reset() { isUsed = false; }
+
     /// Set during `WhileSelected` by a receiver that takes the keys, which then neither navigate nor submit.
     bool isUsed = false;
 };
+
+/// What comes with every event of the event system.
+class EventData : public AbstractEventData {};
 
 class NavigationEvent final : public EventData {
 public:
