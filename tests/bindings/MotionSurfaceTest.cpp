@@ -98,5 +98,16 @@ TEST_F(MotionSurface, AnAnimationControllerReachesWithALimbAndNamesItsLayers) {
         {{"animator:SetReach('fore', Vector3.New(1, 1, 0))", "no limb"}, {"animator:GetLayerWeight(3)", "no layer 3"}});
 }
 
+TEST_F(MotionSurface, AnAudioSourceSchedulesAndReadsTheMixersLastSound) {
+    lua->Run("clip = AudioClip.New('hum', 8000, 1, 8000); source = AudioSource.New(object); source.clip = clip");
+    ExpectResults({
+        {"source:PlayScheduled(AudioSource.mixerTime + 10); return source.isPlaying", "true"},
+        {"source:SetScheduledEndTime(AudioSource.mixerTime); return source.isPlaying", "false"},
+        {"return #source:GetSpectrumData(64, 0), #source:GetOutputData(100, 1), source:GetOutputData(1, 0)[0]",
+         "64, 100, 0"},
+    });
+    ExpectErrors({{"source:GetSpectrumData(100, 0)", "power of 2"}, {"source:GetOutputData(8, 2)", "channel 2"}});
+}
+
 }  // namespace
 }  // namespace Bindings
