@@ -177,5 +177,36 @@ TEST_F(MotionSurface, PlaysAClipMadeOfSamples) {
     ExpectErrors({{"AnimationController.New(object):Play('Run')", "Run"}});
 }
 
+TEST_F(MotionSurface, AnAnimationControllerReachesWithALimbAndNamesItsLayers) {
+    lua->Run(R"(
+        fore = SceneObject.New('fore', object); hand = SceneObject.New('hand', fore)
+        fore.transform.localPosition = Vector3.New(0, 1, 0); hand.transform.localPosition = Vector3.New(0, 1, 0)
+        animator = AnimationController.New(object))");
+    ExpectResults({
+        {"animator:SetReach('fore/hand', Vector3.New(1, 1, 0)); animator:Advance(0); "
+         "local at = hand.transform.position; return math.floor(at.x * 100 + 0.5), math.floor(at.y * 100 + 0.5)",
+         "100, 100"},
+        {"animator:ClearReach('fore/hand'); return hand.transform.position.y", "2"},
+        {"return animator.layerCount, animator:GetLayerName(0), animator:GetLayerIndex('Upper'), "
+         "animator:GetLayerWeight(0)",
+         "1, Base Layer, -1, 1"},
+        {"return animator:AddLayer('Upper', nil, 0.5), animator:GetLayerWeight(1), animator:GetLayerStateName(1)",
+         "1, 0.5, "},
+    });
+    ExpectErrors(
+        {{"animator:SetReach('fore', Vector3.New(1, 1, 0))", "no limb"}, {"animator:GetLayerWeight(3)", "no layer 3"}});
+}
+
+TEST_F(MotionSurface, AnAudioSourceSchedulesAndReadsTheMixersLastSound) {
+    lua->Run("clip = AudioClip.New('hum', 8000, 1, 8000); source = AudioSource.New(object); source.clip = clip");
+    ExpectResults({
+        {"source:PlayScheduled(AudioSource.mixerTime + 10); return source.isPlaying", "true"},
+        {"source:SetScheduledEndTime(AudioSource.mixerTime); return source.isPlaying", "false"},
+        {"return #source:GetSpectrumData(64, 0), #source:GetOutputData(100, 1), source:GetOutputData(1, 0)[0]",
+         "64, 100, 0"},
+    });
+    ExpectErrors({{"source:GetSpectrumData(100, 0)", "power of 2"}, {"source:GetOutputData(8, 2)", "channel 2"}});
+}
+
 }  // namespace
 }  // namespace Bindings

@@ -64,11 +64,23 @@ TEST_F(UiSurface, AScriptValidatesTypingByCharacterCode) {
     ExpectResults({{"field.text, heard", "bc, bc;"}});
 }
 
-TEST_F(UiSurface, ReshapesRightToLeftTextInALabelButNotInAnInputField) {
+TEST_F(UiSurface, ReshapesRightToLeftTextInALabelAndATextMeshButNotInAnInputField) {
     const Testing::BuiltInContent content{Testing::Content{{"Lang/ar.json", R"({"TextAlignment": "LowerRight"})"}}};
     Halvane::LanguageManager::Instance()->Initialize("Lang", {}, "ar");
-    lua->Run("label, field = Add(root, UiText), Add(root, InputField); label.text, field.text = 'سلام', 'سلام'");
-    ExpectResults({{"label.text", Engine::ShapeRightToLeft("سلام")}, {"field.text", "سلام"}});
+    lua->Run("label, field, sign = Add(root, UiText), Add(root, InputField), Add(root, TextMesh)");
+    lua->Run("label.text, field.text, sign.text = 'سلام', 'سلام', 'سلام'");
+    const std::string shaped = Engine::ShapeRightToLeft("سلام");
+    ExpectResults({{"label.text", shaped}, {"field.text", "سلام"}, {"sign.text", shaped}});
+}
+
+TEST_F(UiSurface, ATextMeshKeepsItsSettingsAndDrawsThroughTheObjectsRenderer) {
+    ExpectResults({
+        {"sign = Add(root, TextMesh); return sign.fontSize, sign.anchor == TextAnchor.MiddleCenter, sign.characterSize",
+         "32, true, 1"},
+        {"sign.fontSize, sign.fontStyle, sign.offsetZ = 0, FontStyle.Bold, 2; return sign.fontSize, sign.offsetZ",
+         "1, 2"},
+        {"sign.text = 'ab'; return sign.sceneObject:GetComponent(Renderer) ~= nil, sign == sign", "true, true"},
+    });
 }
 
 TEST_F(UiSurface, ControlsAnnounceTheirValues) {

@@ -28,6 +28,27 @@ BRASCA_UNIT(Engine_AnimationControllerWrap) {
         .Method("SetTrigger", &Controller::SetTrigger)
         .Method("ResetTrigger", &Controller::ResetTrigger)
         .Method("HasState", &Controller::HasState)
+        .Method("AddLayer",
+                [](Controller& self, std::string name, Ref<StateMachine> machine) {
+                    return self.AddLayer({.name = std::move(name), .stateMachine = std::move(machine)});
+                })
+        .Method(
+            "AddLayer",
+            [](Controller& self, std::string name, Ref<StateMachine> machine, float weight) {
+                return self.AddLayer({.name = std::move(name), .stateMachine = std::move(machine), .weight = weight});
+            })
+        .Method("AddLayer",
+                [](Controller& self, std::string name, Ref<StateMachine> machine, float weight,
+                   std::vector<std::string> mask) {
+                    return self.AddLayer({std::move(name), std::move(machine), weight, std::move(mask)});
+                })
+        .Method("GetLayerIndex", &Controller::GetLayerIndex)
+        .Method("GetLayerName", &Controller::GetLayerName)
+        .Method("GetLayerWeight", &Controller::GetLayerWeight)
+        .Method("SetLayerWeight", &Controller::SetLayerWeight)
+        .Method("GetLayerStateName", &Controller::GetLayerStateName)
+        .Method("SetReach", &Controller::SetReach, Defaults(1))
+        .Method("ClearReach", &Controller::ClearReach)
         // Without a state, the player's: plays on.
         .Method("Play", [](Controller& self) { self.Play(); })
         .Method("Play", static_cast<void (Controller::*)(std::string_view, float, float)>(&Controller::Play),
@@ -38,7 +59,8 @@ BRASCA_UNIT(Engine_AnimationControllerWrap) {
         .Property("speed", &Controller::GetSpeed, &Controller::SetSpeed)
         .Property("stateName", &Controller::GetStateName)
         .Property("stateProgress", &Controller::GetStateProgress)
-        .Property("isInTransition", &Controller::IsInTransition);
+        .Property("isInTransition", &Controller::IsInTransition)
+        .Property("layerCount", &Controller::GetLayerCount);
 }
 
 }  // namespace Bindings

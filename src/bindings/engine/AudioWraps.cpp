@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/Mixer.h"
 
 namespace Bindings {
 namespace {
@@ -23,10 +24,16 @@ BRASCA_UNIT(Engine_AudioSourceWrap) {
         .Constructor(AddTo<AudioSource>)
         .Function("PlayAtPoint", &AudioSource::PlayAtPoint, Defaults(1))
         .Method("Play", &AudioSource::Play, Defaults(0))
+        .Method("PlayScheduled", &AudioSource::PlayScheduled)
+        .Method("SetScheduledStartTime", &AudioSource::SetScheduledStartTime)
+        .Method("SetScheduledEndTime", &AudioSource::SetScheduledEndTime)
         .Method("PlayOnce", &AudioSource::PlayOnce, Defaults(1))
         .Method("Pause", &AudioSource::Pause)
         .Method("Stop", &AudioSource::Stop)
+        .Method("GetOutputData", &AudioSource::GetOutputData)
+        .Method("GetSpectrumData", &AudioSource::GetSpectrumData)
         .Method("TweenVolume", &AudioSource::TweenVolume)
+        .StaticProperty("mixerTime", &Mixer::GetTime)
         .Property("clip", &AudioSource::GetClip, &AudioSource::SetClip)
         .Property("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)
         .Property("pitch", &AudioSource::GetPitch, &AudioSource::SetPitch)

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/audio/ListeningPoint.h"
@@ -22,6 +23,18 @@ double SamplesIn(float seconds, const Waveform& waveform) {
     return seconds > 0 ? static_cast<double>(seconds) * waveform.frequency : 0;
 }
 
+/// Samples of waiting for a delay on the mixer's clock; a time that is a whole sample away, but for rounding, is one.
+double WaitFor(double delay, const Waveform& waveform) {
+    if (!(delay > 0)) return 0;
+    const double samples = delay * waveform.frequency, whole = std::round(samples);
+    return std::abs(samples - whole) < 1e-6 ? whole : samples;
+}
+
+/// A count past what the mixer keeps is left for it to refuse, without asking for that much memory first.
+std::size_t Readable(int count) {
+    return static_cast<std::size_t>(std::clamp(count, 0, Mixer::HistoryLength + 1));
+}
+
 }  // namespace
 
 void AudioSource::PlayAtPoint(const Ref<AudioClip>& clip, Vector3 point, float volume) {
@@ -39,10 +52,44 @@ void AudioSource::Play(float delay) {
     const auto lock = Mixer::Lock();
     const bool wasPaused = IsLive(_voice) && _voice->isPaused;
     for (const Strand& each : GetVoices()) each.voice->isPaused = false;
-    if (wasPaused || !Alive(_clip)) return;
+    if (!wasPaused) StartVoice(delay);
+}
 
+void AudioSource::PlayScheduled(double time) {
+    RequireAlive();
+    if (!IsActiveAndEnabled()) return;
+    const auto lock = Mixer::Lock();
+    StartVoice(time - Mixer::GetTime());
+}
+
+void AudioSource::SetScheduledStartTime(double time) {
+    const auto lock = Mixer::Lock();
+    if (IsLive(_voice) && _voice->position < 0) _voice->position = -WaitFor(time - Mixer::GetTime(), *_voice->waveform);
+}
+
+void AudioSource::SetScheduledEndTime(double time) {
+    const auto lock = Mixer::Lock();
+    if (!IsLive(_voice) || std::isnan(time)) return;
+    _voice->secondsLeft = time - Mixer::GetTime();
+    _voice->isStopped |= _voice->secondsLeft <= 0;
+}
+
+std::vector<float> AudioSource::GetOutputData(int count, int channel) const {
+    std::vector<float> values(Readable(count));
+    Mixer::ReadOutput(values, channel);
+    return values;
+}
+
+std::vector<float> AudioSource::GetSpectrumData(int count, int channel) const {
+    std::vector<float> bands(Readable(count));
+    Mixer::ReadSpectrum(bands, channel);
+    return bands;
+}
+
+void AudioSource::StartVoice(double delay) {
+    if (!Alive(_clip)) return;
     if (_voice) _voice->isStopped = true;
-    _voice = Mixer::Start({.waveform = _clip->GetWaveform(), .position = -SamplesIn(delay, *_clip->GetWaveform())});
+    _voice = Mixer::Start({.waveform = _clip->GetWaveform(), .position = -WaitFor(delay, *_clip->GetWaveform())});
     ApplySettings();
 }
 

@@ -46,6 +46,21 @@ public:
     /// From the start, `delay` seconds from now; a paused source goes on where it was. Nothing without a clip.
     void Play(float delay = 0);
 
+    /// Plays from the start once the mixer's clock reaches `time`, or at once when that has passed.
+    void PlayScheduled(double time);
+
+    /// Moves the start of a scheduled playing that has not begun.
+    void SetScheduledStartTime(double time);
+
+    /// Stops what plays once the mixer's clock reaches `time`.
+    void SetScheduledEndTime(double time);
+
+    /// The last stretch of sound that the mixer made, for all sources: see `Mixer::ReadOutput`.
+    std::vector<float> GetOutputData(int count, int channel) const;
+
+    /// See `Mixer::ReadSpectrum`.
+    std::vector<float> GetSpectrumData(int count, int channel) const;
+
     /// Plays another clip over its own, at a share of its volume.
     void PlayOnce(const Ref<AudioClip>& clip, float share = 1);
     void Pause();
@@ -82,6 +97,7 @@ private:
     void OnDisable() override { Stop(); }
 
     void PlayNow() { Play(); }
+    void StartVoice(double delay);
     void ApplySettings();
 
     /// Those that are not over. The caller holds the mixer's lock.

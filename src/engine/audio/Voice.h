@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/audio/AudioClip.h"
@@ -26,6 +27,8 @@ struct Voice {
 
     /// From -1, only the left side, to 1, only the right.
     float pan = 0;
+    /// Seconds on the mixer's clock until it stops by itself.
+    double secondsLeft = std::numeric_limits<double>::infinity();
     bool isLooping = false;
     bool isPaused = false;
     bool isStopped = false;

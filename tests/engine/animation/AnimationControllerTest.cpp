@@ -276,5 +276,73 @@ TEST_F(Animating, MalformedAssetsAreRefused) {
     EXPECT_THROW(controller->Play("A"), Error);
 }
 
+TEST_F(Animating, ALayerMovesOnlyWhatItsMaskHoldsByItsWeight) {
+    Play({{"Idle", Slide(0, 10)}});
+    const auto upper = Make<StateMachine>();
+    upper->parameters = {{"Kick"}};
+    upper->states = {{"Rest"},
+                     {"Wave", Clip({{"", "Transform", "position.x", {0, 1}, {100, 100}},
+                                    {"arm", "Transform", "position.y", {0, 1}, {0, 10}}})}};
+    upper->transitions = {{.to = "Wave", .conditions = {{"Kick"}}}};
+    upper->OnFieldsChanged();
+    EXPECT_EQ(controller->AddLayer({.name = "Upper", .stateMachine = upper, .weight = 0.5f, .mask = {"arm"}}), 1);
+    EXPECT_EQ(controller->GetLayerCount(), 2);
+    EXPECT_EQ(controller->GetLayerIndex("Upper"), 1);
+    EXPECT_EQ(controller->GetLayerName(0), "Base Layer");
+
+    Frames::RunFor(0.1);
+    EXPECT_EQ(controller->GetLayerStateName(1), "Rest");
+    controller->SetTrigger("Kick");
+    EXPECT_EQ(XAfter(0.4), 5) << "the mask keeps the layer off the root";
+    EXPECT_EQ(controller->GetLayerStateName(1), "Wave");
+    EXPECT_NEAR(arm->GetTransform().GetLocalPosition().y, 0.5f * 4, 0.05f);
+    controller->SetLayerWeight(1, 1);
+    Frames::RunFor(0.2);
+    EXPECT_NEAR(arm->GetTransform().GetLocalPosition().y, 6, 0.05f);
+
+    controller->SetLayerWeight(1, 9);
+    EXPECT_EQ(controller->GetLayerWeight(1), 1);
+    EXPECT_EQ(controller->GetLayerWeight(0), 1);
+    EXPECT_THROW(controller->GetLayerWeight(2), Error);
+    EXPECT_EQ(controller->GetLayerIndex("Legs"), -1);
+}
+
+class Reaching : public Animating {
+protected:
+    Reaching() { hand->GetTransform().SetLocalPosition({0, 1, 0}), fore->GetTransform().SetLocalPosition({0, 1, 0}); }
+
+    Vector3 Hand() const { return hand->GetTransform().GetPosition(); }
+
+    Ref<SceneObject> fore = SceneObject::Create("fore", arm.get()), hand = SceneObject::Create("hand", fore.get());
+};
+
+TEST_F(Reaching, TheEndOfALimbReachesItsGoalOrStretchesTowardIt) {
+    struct Case {
+        Vector3 goal, reached;
+    };
+    for (const auto& [goal, reached] : {Case{{1, 1, 0}, {1, 1, 0}}, Case{{0, 0.5f, 1.2f}, {0, 0.5f, 1.2f}},
+                                        Case{{0, 1.9f, 0}, {0, 1.9f, 0}}, Case{{5, 0, 0}, {2, 0, 0}}}) {
+        controller->SetReach("arm/fore/hand", goal);
+        controller->Advance(0);
+        EXPECT_THAT(Hand(), Near(reached, 1e-3f)) << glm::length(goal);
+        EXPECT_NEAR(glm::length(fore->GetTransform().GetPosition() - arm->GetTransform().GetPosition()), 1, 1e-4);
+    }
+}
+
+TEST_F(Reaching, AWeightGoesPartWayEveryFrameAlikeAndClearingGivesThePoseBack) {
+    controller->SetReach("arm/fore/hand", {1, 1, 0}, 0.5f);
+    controller->Advance(0);
+    const Vector3 halfway = Hand();
+    EXPECT_LT(glm::length(halfway - Vector3(1, 1, 0)), glm::length(Vector3(0, 2, 0) - Vector3(1, 1, 0)));
+    EXPECT_GT(glm::length(halfway - Vector3(1, 1, 0)), 0.1f);
+    Frames::RunFor(0.5);
+    EXPECT_THAT(Hand(), Near(halfway, 1e-4f)) << "it does not creep on";
+
+    controller->ClearReach("arm/fore/hand");
+    EXPECT_THAT(Hand(), Near(Vector3(0, 2, 0), 1e-4f));
+    EXPECT_THROW(controller->SetReach("arm", {1, 1, 0}), Error);
+    EXPECT_THROW(controller->SetReach("arm/nothing", {1, 1, 0}), Error);
+}
+
 }  // namespace
 }  // namespace Engine

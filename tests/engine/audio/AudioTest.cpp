@@ -10,6 +10,7 @@
 #include "engine/audio/ListeningPoint.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Spectrum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "support/Content.h"
@@ -140,6 +141,57 @@ TEST(Mixer, ResamplesLoopsAndDelays) {
     source->Play(0.5f);
     EXPECT_THAT(Mix(5, 4), IsMono({0, 0, 0, 0.8f, 0}));
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(Mixer, KeepsAClockAndTheLastSoundItMade) {
+    const double start = Mixer::GetTime();
+    Playing(Clip({0.1f, 0.2f, 0.3f}));
+    Mix(4);
+    EXPECT_NEAR(Mixer::GetTime() - start, 4.0 / Rate, 1e-9);
+    std::vector<float> last(6, 9);
+    Mixer::ReadOutput(last, 1);
+    EXPECT_THAT(last, Pointwise(FloatNear(1e-6f), {0.0f, 0.0f, 0.1f, 0.2f, 0.3f, 0.0f})) << "zeros before the start";
+
+    // Without a device the frames mix, unheard, in real time.
+    Frames::RunFor(0.5);
+    EXPECT_NEAR(Mixer::GetTime() - start, 0.5, 2.0 / AudioDevice::Frequency + 0.05);
+    EXPECT_THROW(Mixer::ReadOutput(last, 2), Error);
+    std::vector<float> tooMany(Mixer::HistoryLength + 1);
+    EXPECT_THROW(Mixer::ReadOutput(tooMany, 0), Error);
+}
+
+TEST(Mixer, ASpectrumShowsASineInItsBand) {
+    constexpr std::size_t Bands = 256, Band = 40;
+    std::vector<float> samples(2 * Bands), bands(Bands);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.6f * std::cos(2 * std::numbers::pi_v<float> * Band * static_cast<float>(i) / (2 * Bands));
+    MeasureSpectrum(samples, bands);
+    EXPECT_NEAR(bands[Band], 0.3f, 1e-4f);
+    EXPECT_NEAR(bands[Band + 1], 0.15f, 1e-4f) << "the window spreads it to its neighbours";
+    for (const std::size_t far : {0, 10, 38, 42, 200}) EXPECT_LT(bands[far], 1e-4f) << far;
+
+    std::vector<float> odd(100), oddSamples(200);
+    EXPECT_THROW(MeasureSpectrum(oddSamples, odd), std::invalid_argument);
+    EXPECT_THROW(MeasureSpectrum(samples, std::span(bands).first(128)), std::invalid_argument);
+}
+
+TEST(AudioSource, PlaysAndStopsOnTheMixersClock) {
+    const auto source = SceneObject::Create("source")->AddComponent<AudioSource>();
+    source->SetClip(Clip(std::vector<float>(Rate, 0.5f)));
+    source->PlayScheduled(Mixer::GetTime() + 0.25);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_THAT(Mix(Rate / 8), Each(Vector2(0)));
+    source->SetScheduledStartTime(Mixer::GetTime() + 2.0 / Rate);
+    EXPECT_THAT(Mix(4), IsMono({0, 0, 0.5f, 0.5f}));
+
+    source->SetScheduledEndTime(Mixer::GetTime() + 3.0 / Rate);
+    EXPECT_THAT(Mix(5), IsMono({0.5f, 0.5f, 0.5f, 0, 0}));
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->PlayScheduled(Mixer::GetTime() - 1);
+    EXPECT_THAT(Mix(1), IsMono({0.5f})) << "a time gone by plays at once";
+    source->SetScheduledStartTime(Mixer::GetTime() + 1);
+    EXPECT_THAT(Mix(1), IsMono({0.5f})) << "what has begun goes on";
 }
 
 TEST(AudioSource, ASoundAtAPointComesFromItsSide) {

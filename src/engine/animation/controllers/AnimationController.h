@@ -8,6 +8,7 @@
 #include "engine/animation/controllers/DirectorPlayer.h"
 #include "engine/animation/controllers/Pose.h"
 #include "engine/animation/controllers/StateMachine.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -19,6 +20,18 @@ namespace Engine {
 /// As a `DirectorPlayer` its time line is the current state's clip, and pausing holds the frame's advance.
 class AnimationController final : public DirectorPlayer {
 public:
+    /// A further machine that plays over the first and moves only the fields of the objects at or below its mask's
+    /// paths (all of them for an empty mask), by its weight. Its parameters follow the controller's of the same name,
+    /// and its transitions switch states at once.
+    struct Layer {
+        void ListFields(FieldList& fields);
+
+        std::string name;
+        Ref<StateMachine> stateMachine;
+        float weight = 1;
+        std::vector<std::string> mask;
+    };
+
     const Ref<StateMachine>& GetStateMachine() const { return _machine; }
     void SetStateMachine(Ref<StateMachine> machine);
 
@@ -32,6 +45,28 @@ public:
     void ResetTrigger(std::string_view name) { SetParameter(name, 0); }
 
     bool HasState(std::string_view name) const;
+
+    /// Layer 0 is the controller's own machine, whose weight is always 1. The index of a layer that is not there
+    /// throws.
+    int GetLayerCount() const { return 1 + static_cast<int>(_layers.size()); }
+
+    /// Appends one, and gives its index.
+    int AddLayer(Layer layer);
+
+    /// -1 when none has that name.
+    int GetLayerIndex(std::string_view name) const;
+    std::string_view GetLayerName(int index) const;
+    float GetLayerWeight(int index) const;
+    void SetLayerWeight(int index, float weight);
+
+    /// Empty when the layer's machine has no states.
+    std::string_view GetLayerStateName(int index) const;
+
+    /// After the clips have posed it, turns the parent and grandparent of the bone at `path` below the controller's
+    /// object so that the bone reaches `goal` in the world, or points at it from as near as it gets; `weight` is the
+    /// share of the way from the pose of the clips to that. Throws when the path names no bone with two bones above it.
+    void SetReach(std::string_view path, Vector3 goal, float weight = 1);
+    void ClearReach(std::string_view path);
 
     /// Empty without a machine.
     std::string_view GetStateName() const;
@@ -89,6 +124,25 @@ public:
 private:
     class Runner;
 
+    /// The bones of a reach, and the turns it gave them, which it takes back before the clips pose them again.
+    struct Reach {
+        std::string path;
+        Weak<Transform> upper, middle, end;
+        Vector3 goal{0};
+        float weight = 1;
+        bool hasTurned = false;
+        Rotation upperBefore, middleBefore, upperTurned, middleTurned;
+    };
+
+    /// A layer as it plays.
+    struct LayerRun {
+        Ref<StateMachine> machine;
+        std::vector<double> parameters;
+        std::vector<Pose::Binding> bindings;  // By state, made with the others.
+        int state = 0;
+        double time = 0;
+    };
+
     struct Playback {
         int state = 0;
         double time = 0;
@@ -112,13 +166,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void CheckLayer(int index) const;
+    void AdvanceMachine(float seconds);
+    void AdvanceLayer(LayerRun& run, const Layer& layer, float seconds);
+    void RestoreReaches();
+    void ApplyReaches();
+    void RebindLayers();
+
     bool HasStates() const { return _bound && !_bound->states.empty(); }
     const AnimationClip* GetClip(const Playback& playback) const;
     const Pose::Binding& GetBinding(const Playback& playback) const;
     Playback Begin(int state) const;
     void BindFields();
     void Enter(int state, float fade);
-    bool IsDue(const StateMachine::Transition& transition) const;
     void TakeTransition();
     void Move(Playback& playback, double seconds) const;
     void SamplePose();
@@ -128,6 +188,7 @@ private:
     void ClearRecording();
 
     Ref<StateMachine> _machine;
+    std::vector<Layer> _layers;
     float _speed = 1;
     bool _isUnscaled = false;
     bool _isPaused = false;
@@ -142,6 +203,8 @@ private:
     float _fadeTime = 0;
     float _fadeDuration = 0;
     bool _isListed = false;
+    std::vector<LayerRun> _layerRuns;  // One for each layer, made from it when the controller is bound.
+    std::vector<Reach> _reaches;
 
     Recording _recording;
     bool _isRecording = false;

@@ -195,6 +195,18 @@ void Pose::SampleAdded(const AnimationClip& clip, const Binding& binding, float 
     }
 }
 
+void Pose::SampleOver(const AnimationClip& clip, const Binding& binding, float time, float weight) {
+    for (size_t i = 0; i < std::min(binding.channels.size(), clip.curves.size()); ++i) {
+        if (binding.channels[i] < 0) continue;
+        Channel& channel = _channels[binding.channels[i]];
+        const Vector4 under = channel.isSampled ? channel.value : channel.rest;
+        const Vector4 sampled = channel.Sample(clip.curves[i], time);
+        const bool isLongWay = channel.IsRotation() && glm::dot(under, sampled) < 0;
+        channel.value = weight >= 1 ? sampled : glm::mix(under, isLongWay ? -sampled : sampled, weight);
+        channel.isSampled = true;
+    }
+}
+
 void Pose::Capture(std::vector<Vector4>& into) const {
     for (const Channel& channel : _channels) into.push_back(Alive(channel.owner) ? channel.Read() : channel.value);
 }
@@ -236,7 +248,10 @@ int Pose::FindChannel(const AnimationCurve& curve, std::string_view path, SceneO
         return channel.slot.index() == slot->index() && AddressOf(channel.slot) == AddressOf(*slot);
     });
     const auto index = static_cast<int>(found - _channels.begin());
-    if (found == _channels.end()) _channels.push_back({owner, *slot});
+    if (found == _channels.end()) {
+        _channels.push_back({owner, *slot});
+        _channels.back().rest = _channels.back().Read();
+    }
     return index;
 }
 

@@ -32,6 +32,10 @@ public:
     /// The path with each name's side swapped.
     static std::string MirrorPath(std::string_view path);
 
+    /// Blends a clip over what was sampled before it in this step, or else over the values that the fields had when
+    /// they were bound.
+    void SampleOver(const AnimationClip& clip, const Binding& binding, float time, float weight);
+
     /// Takes the fields' present values as what the next samples are blended with.
     void Hold();
 
@@ -68,6 +72,9 @@ private:
         Weak<EngineObject> owner;
         Slot slot;
         Vector4 held;
+
+        /// As it was when first bound, for a layer to blend over when nothing below it is sampled.
+        Vector4 rest;
         Vector4 value;
         bool isSampled = false;
     };
