@@ -48,6 +48,8 @@ TEST_F(ClientSurface, ChoosesTheFormOfALuaMediatorByItsArguments) {
         {"LuaMediator.New('', 'UI/A').MediatorName, LuaMediator.New('m', 'UI/A').MediatorName", "LuaMediator, m"},
         {"local m = LuaMediator.New('m', 'UI/A'); m:SetState(ViewState.Hide); return m.state == ViewState.Hide",
          "true"},
+        // The client's enumeration offers only what its table lists.
+        {"ViewState.IntToEnum(2) == ViewState.Hide, ViewState.Hide.ToInt", "true, nil"},
     });
     ExpectErrors({
         {"LuaMediator.New('m')", "invalid arguments to ctor method: Tovarin.Qor.UI.LuaMediator.New"},

@@ -84,6 +84,10 @@ TEST_F(LuaHost, TheDebuggersAddressIsSetAsItStands) {
     host.OpenZbsDebugger(address);
     EXPECT_EQ(Ask("DebugServerIp"), address);
     EXPECT_EQ(Ask("tostring(wasRun)"), "nil");
+
+    host.OpenZbsDebugger();
+    EXPECT_EQ(Ask("DebugServerIp"), LuaManager::LocalMachineName());
+    EXPECT_NE(LuaManager::LocalMachineName(), "");
 }
 
 TEST_F(LuaHost, SaysThatMainIsMissing) {

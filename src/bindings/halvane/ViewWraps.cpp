@@ -77,7 +77,7 @@ BRASCA_UNIT(Halvane_ViewComponentWrap) {
 }
 
 BRASCA_UNIT(Halvane_ViewStateWrap) {
-    lua.Enumeration<ViewState>("ViewState");
+    lua.Enumeration<ViewState>("ViewState", LuaState::EnumForm::ValuesOnly);
 }
 
 }  // namespace Bindings

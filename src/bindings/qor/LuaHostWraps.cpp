@@ -54,7 +54,7 @@ BRASCA_UNIT(Tovarin_Qor_LuaManagerWrap) {
             Defaults(nullptr, false))
         .Method("CountFormula", &LuaManager::CountFormula, Defaults(nullptr))
         .Function("GetModuleName", &LuaManager::GetModuleName)
-        .Method("OpenZbsDebugger", &LuaManager::OpenZbsDebugger, Defaults("localhost"))
+        .Method("OpenZbsDebugger", &LuaManager::OpenZbsDebugger, Defaults(LuaManager::LocalMachineName()))
         .Method("Initialize", &LuaManager::Initialize, Defaults(nullptr))
         .Function("GetMainState", &LuaManager::GetMainState)
         .Method("GetLooper", &LuaManager::GetLooper)

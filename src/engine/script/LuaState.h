@@ -82,12 +82,15 @@ public:
     /// A table of static members.
     ClassTable<Object> Library(std::string_view name);
 
-    /// Its values, `IntToEnum`, and the values' `ToInt`.
+    /// Whether an enumeration's values also offer `ToInt`: the client's own enumerations keep to their listed members.
+    enum class EnumForm { WithToInt, ValuesOnly };
+
+    /// Its values, `IntToEnum`, and the values' `ToInt` unless `form` leaves it out.
     template <NamedEnum Enum>
-    void Enumeration(std::string_view name) {
-        Class<Enum>(name)
-            .Function("IntToEnum", [](int value) { return static_cast<Enum>(value); })
-            .Method("ToInt", [](Enum value) { return static_cast<int>(value); });
+    void Enumeration(std::string_view name, EnumForm form = EnumForm::WithToInt) {
+        ClassTable<Enum> table =
+            Class<Enum>(name).Function("IntToEnum", [](int value) { return static_cast<Enum>(value); });
+        if (form == EnumForm::WithToInt) table.Method("ToInt", [](Enum value) { return static_cast<int>(value); });
         AddEnumValues(EnumBoxer::Of<Enum>(), EnumEntries(Enum{}));
     }
 

@@ -1,6 +1,9 @@
 #include "game/lua/LuaManager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/AssetFormat.h"
 #include "engine/assets/TextAsset.h"
@@ -133,6 +136,12 @@ void LuaManager::LoadList(const std::vector<std::string>& files, const Action& c
 
 std::string LuaManager::GetModuleName(std::string_view mediatorName) {
     return std::string(Engine::LastSegment(mediatorName));
+}
+
+std::string LuaManager::LocalMachineName() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0') return "localhost";
+    return name.data();
 }
 
 void LuaManager::OpenZbsDebugger(const std::string& ip) {

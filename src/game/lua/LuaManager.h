@@ -62,7 +62,10 @@ public:
     static std::string GetModuleName(std::string_view mediatorName);
 
     /// Lets the scripts load the remote debugger, and sets their `DebugServerIp`.
-    void OpenZbsDebugger(const std::string& ip = "localhost");
+    void OpenZbsDebugger(const std::string& ip = LocalMachineName());
+
+    /// This machine's host name, where the debugger runs unless the scripts say otherwise.
+    static std::string LocalMachineName();
 
     PanelQueue& GetPanels() const { return *_panels; }
     PanelPreloader& GetPreloader() const { return *_preloader; }
