@@ -40,7 +40,11 @@ std::span<const EnumEntry> EnumEntries(FaceCulling) {
 void Material::ListFields(FieldList& fields) {
     fields.Add("color", color).Add("texture", texture).Add("blending", blending).Add("saturation", saturation);
     fields.Add("vertexColorWeight", vertexColorWeight).Add("isLit", isLit).Add("culling", culling);
-    fields.Add("textureOffset", textureOffset).Add("textureScale", textureScale);
+    fields.Add("textureOffset", textureOffset).Add("textureScale", textureScale).Add("keywords", _keywords);
+}
+
+void Material::OnFieldsChanged() {
+    SetKeywords(std::move(_keywords));
 }
 
 int Material::PropertyToId(std::string_view name) {

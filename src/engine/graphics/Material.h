@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view ForwardPass = "Forward";
 
     void ListFields(FieldList& fields) override;
+    void OnFieldsChanged() override;
 
     /// Multiplies what is drawn.
     Color color = Color::White;

@@ -146,6 +146,19 @@ TEST(Materials, ReachTheirFieldsThroughTheWellKnownNamesAndKeepOtherNames) {
     EXPECT_EQ(Material::GetPassName(1), "");
 }
 
+TEST(Materials, LoadTheirTextureOffsetScaleAndKeywords) {
+    const Testing::BuiltInContent content(
+        Testing::Content{{"Glow.asset.json", R"({"$type": "Material", "textureOffset": [0.5, 0],
+        "textureScale": [2, 2], "keywords": ["FOG_OFF", "B", "FOG_OFF", "A"]})"}});
+    const auto material = BuiltInResources::Load<Material>("Glow");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->textureOffset, Vector2(0.5f, 0));
+    EXPECT_EQ(material->textureScale, Vector2(2, 2));
+    EXPECT_THAT(material->GetKeywords(), testing::ElementsAre("A", "B", "FOG_OFF"));
+    EXPECT_TRUE(material->TakesLight());
+    EXPECT_FALSE(material->TakesFog());
+}
+
 TEST(Drawing, AMaterialsTextureOffsetAndScaleMoveThePicture) {
     const OffscreenDisplay display({8, 8});
     const auto flag = Make<PictureTexture>(Flag());
