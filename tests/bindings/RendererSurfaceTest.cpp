@@ -78,6 +78,77 @@ TEST_F(RendererSurface, RenderersShareMaterialsAndMaterialsCarryTheirThreeDimens
     ExpectErrors({{"fire.materials = {stone, 3}", "Material"}});
 }
 
+TEST_F(RendererSurface, MaterialsKeepPropertiesByNameOrNumberKeywordsAndOnePass) {
+    SetGlobal("picture", Make<RenderTexture>(PixelSize(4, 4)));
+    lua->Run(R"(
+        function Pair(v) return ('%g %g'):format(v.x, v.y) end
+        function Join(list) return table.concat({list:Unpack()}, ',') end)");
+    ExpectResults({
+        {"m = Material.New(); m:SetColor('_Color', Color.New(1, 0.5, 0, 1)); m:SetFloat('_Saturation', 0.25); "
+         "m:SetTexture('_MainTex', picture); m:SetTextureOffset('_MainTex', Vector2.New(0.5, 0)); "
+         "return m.color.g, m.saturation, m.texture == picture, Pair(m.textureOffset)",
+         "0.5, 0.25, true, 0.5 0"},
+        {"m.vertexColorWeight = 0.75; m.textureScale = Vector2.New(2, 3); "
+         "return m:GetFloat('_VertexColorWeight'), Pair(m:GetTextureScale('_MainTex')), m:GetVector('_Color').y",
+         "0.75, 2 3, 0.5"},
+        {"return m:HasProperty('_Glow'), m:GetFloat('_Glow'), m:GetTexture('_Mask'), Pair(m:GetTextureScale('_Mask'))",
+         "false, 0, nil, 1 1"},
+        {"glow = Material.PropertyToId('_Glow'); m:SetFloat(glow, 2); "
+         "return m:GetFloat('_Glow'), m:HasProperty(glow), glow == Material.PropertyToId('_Glow')",
+         "2, true, true"},
+        {"m:SetVector('_Wind', Vector4.New(1, 2, 3, 4)); m:SetTexture('_Mask', picture); "
+         "return m:GetColor('_Wind').b, m:GetTexture(Material.PropertyToId('_Mask')) == picture, "
+         "Join(m:GetTexturePropertyNames())",
+         "3, true, _MainTex,_Mask"},
+        {"m:GetFloat(Material.PropertyToId('_Never set'))", "0"},
+        {"m:EnableKeyword('B'); m:EnableKeyword(Material.UnlitKeyword); m:EnableKeyword('B'); "
+         "return Join(m.shaderKeywords), m:IsKeywordEnabled('UNLIT'), m:IsKeywordEnabled('C')",
+         "B,UNLIT, true, false"},
+        {"m:DisableKeyword('B'); m.shaderKeywords = {'Z', Material.NoFogKeyword}; "
+         "return Join(m.shaderKeywords), m:IsKeywordEnabled('UNLIT')",
+         "FOG_OFF,Z, false"},
+        {"return m.passCount, m:GetPassName(0), m:GetPassName(1), m:FindPass('Forward'), m:FindPass('Shadow')",
+         "1, Forward, , 0, -1"},
+        {"c = Material.New(m); d = Material.New(); d:CopyPropertiesFrom(c); c:SetFloat('_Glow', 5); "
+         "return c ~= m, c:GetFloat('_Glow'), d:GetFloat('_Glow'), d:IsKeywordEnabled('Z'), d.texture == picture",
+         "true, 5, 2, true, true"},
+    });
+    ExpectErrors({{"Material.New(3)", "Material expected"},
+                  {"m:SetFloat('_Glow', 'bright')", "SetFloat"},
+                  {"m:CopyPropertiesFrom(nil)", "material"}});
+}
+
+TEST_F(RendererSurface, MaterialTweensReachNamedPropertiesAndTheMainTexture) {
+    lua->Run("m = Material.New(); m:SetFloat('_Glow', 1); m:SetColor('_Rim', Color.New(0, 0, 0, 1))");
+    // Each case starts its tween, goes halfway, reads a value between, and then ends it.
+    for (auto [start, between, end, expected] : {
+             std::tuple{"m:TweenFloat(3, '_Glow', 2)", "(m:GetFloat('_Glow') - 1) / 2", "m:GetFloat('_Glow')", "3"},
+             {"m:TweenTint(Color.New(1, 1, 1, 1), '_Rim', 2)", "m:GetColor('_Rim').r", "m:GetColor('_Rim').g", "1"},
+             {"m:TweenFade(0, '_Rim', 2)", "1 - m:GetColor('_Rim').a", "m:GetColor('_Rim').a", "0"},
+             {"m:TweenVector(Vector4.New(0, 0, 0, 8), '_Wind', 2)", "m:GetVector('_Wind').w / 8",
+              "m:GetVector('_Wind').w", "8"},
+             {"m:TweenTextureOffset(Vector2.New(0.5, 0), 2)", "m.textureOffset.x * 2", "m.textureOffset.x", "0.5"},
+             {"m:TweenTextureScale(Vector2.New(1, 3), 2)", "m.textureScale.y / 3", "m.textureScale.y", "3"},
+             {"m:TweenTextureOffset(Vector2.New(0, 4), '_Mask', 2)", "m:GetTextureOffset('_Mask').y / 4",
+              "m:GetTextureOffset('_Mask').y", "4"},
+             {"m:TweenTextureScale(Vector2.New(5, 1), '_Mask', 2)", "(m:GetTextureScale('_Mask').x - 1) / 4",
+              "m:GetTextureScale('_Mask').x", "5"},
+         }) {
+        lua->Run(std::string("t = ") + start + "; t:GoTo(1)");
+        ExpectResults({{std::string("local share = ") + between + "; return share > 0.1 and share < 0.99", "true"}});
+        lua->Run("t:Complete()");
+        ExpectResults({{end, expected}});
+    }
+}
+
+TEST_F(RendererSurface, SortingOrderIsKeptAndVisibilityComesFromTheLastDraw) {
+    ExpectResults({
+        {"fire = ParticleSystem.New(SceneObject.New('fire')); return fire.sortingOrder, fire.isVisible", "0, false"},
+        {"fire.sortingOrder = -3; return fire.sortingOrder", "-3"},
+    });
+    ExpectErrors({{"fire.sortingOrder = 'front'", "number"}, {"fire.isVisible = true", "isVisible"}});
+}
+
 TEST_F(RendererSurface, MeshRenderersAreBoundWhenFirstNeeded) {
     ExpectResults({{"rawget(Engine, 'MeshRenderer')", "nil"}});
     const auto object = SceneObject::Create("wall");

@@ -1,5 +1,4 @@
 #include "bindings/Unit.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 
@@ -25,20 +24,6 @@ BRASCA_UNIT(Engine_SpriteWrap) {
         .Property("border", &Sprite::GetBorder)
         .Property("pivot", &Sprite::GetPivot)
         .Property("density", &Sprite::GetDensity);
-}
-
-BRASCA_UNIT(Engine_MaterialWrap) {
-    lua.Class<Material, EngineObject>("Material")
-        .Constructor(New<>())
-        .Field("color", &Material::color)
-        .Field("texture", &Material::texture)
-        .Field("blending", &Material::blending)
-        .Field("saturation", &Material::saturation)
-        .Field("vertexColorWeight", &Material::vertexColorWeight)
-        .Field("isLit", &Material::isLit)
-        .Field("culling", &Material::culling);
-    lua.Enumeration<Blending>("Blending");
-    lua.Enumeration<FaceCulling>("FaceCulling");
 }
 
 }  // namespace Bindings

@@ -30,6 +30,8 @@ BRASCA_UNIT(Engine_RendererWrap) {
         .Property("materialCount",
                   [](const Renderer& self) { return static_cast<int>(self.GetSharedMaterials().size()); })
         .Property("bounds", &Renderer::GetBounds)
+        .Property("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder)
+        .Property("isVisible", &Renderer::IsVisible)
         .Property("lightmapIndex", &Renderer::GetLightmapIndex, &Renderer::SetLightmapIndex)
         .Property("lightmapScaleOffset", &Renderer::GetLightmapScaleOffset, &Renderer::SetLightmapScaleOffset)
         .Constant("NoLightmap", Renderer::NoLightmap);

@@ -49,6 +49,44 @@ Ref<Tweener> FadeMaterial(Material& self, float end, float duration) {
         [](Material& material, float alpha) { material.color.a = alpha; }, end, duration);
 }
 
+/// Of one named shader property, through a getter and a setter that take the name first.
+template <class T, class Get, class Set>
+Ref<Tweener> OfProperty(Material& self, std::string_view name, Get get, Set set, T end, float duration) {
+    return Tweens::Of(
+        self, [name = std::string(name), get](const Material& material) { return std::invoke(get, material, name); },
+        [name = std::string(name), set](Material& material, T value) { std::invoke(set, material, name, value); }, end,
+        duration);
+}
+
+Ref<Tweener> TweenFloat(Material& self, float end, std::string_view name, float duration) {
+    return OfProperty(self, name, &Material::GetFloat, &Material::SetFloat, end, duration);
+}
+
+Ref<Tweener> TintNamed(Material& self, Color end, std::string_view name, float duration) {
+    return OfProperty(self, name, &Material::GetColor, &Material::SetColor, end, duration);
+}
+
+Ref<Tweener> FadeNamed(Material& self, float end, std::string_view name, float duration) {
+    return OfProperty(
+        self, name, [](const Material& material, std::string_view color) { return material.GetColor(color).a; },
+        [](Material& material, std::string_view color, float alpha) {
+            material.SetColor(color, material.GetColor(color).WithAlpha(alpha));
+        },
+        end, duration);
+}
+
+Ref<Tweener> TweenVector(Material& self, Vector4 end, std::string_view name, float duration) {
+    return OfProperty(self, name, &Material::GetVector, &Material::SetVector, end, duration);
+}
+
+Ref<Tweener> TweenOffset(Material& self, Vector2 end, std::string_view name, float duration) {
+    return OfProperty(self, name, &Material::GetTextureOffset, &Material::SetTextureOffset, end, duration);
+}
+
+Ref<Tweener> TweenScale(Material& self, Vector2 end, std::string_view name, float duration) {
+    return OfProperty(self, name, &Material::GetTextureScale, &Material::SetTextureScale, end, duration);
+}
+
 }  // namespace
 
 // Adds to classes that are bound already, so it comes after their units.
@@ -92,7 +130,25 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
         "TweenFillAmount", [](UiImage& self, float end, float duration) {
             return Tweens::Of(self, &UiImage::GetFillAmount, &UiImage::SetFillAmount, end, duration);
         });
-    lua.Class<Material, EngineObject>("Material").Method("TweenTint", TintMaterial).Method("TweenFade", FadeMaterial);
+    // The main texture's offset and scale without a name; a named property's tween takes its name between the end
+    // and the duration.
+    lua.Class<Material, EngineObject>("Material")
+        .Method("TweenTint", TintMaterial)
+        .Method("TweenTint", TintNamed)
+        .Method("TweenFade", FadeMaterial)
+        .Method("TweenFade", FadeNamed)
+        .Method("TweenFloat", TweenFloat)
+        .Method("TweenVector", TweenVector)
+        .Method("TweenTextureOffset",
+                [](Material& self, Vector2 end, float duration) {
+                    return TweenOffset(self, end, Material::TextureName, duration);
+                })
+        .Method("TweenTextureOffset", TweenOffset)
+        .Method("TweenTextureScale",
+                [](Material& self, Vector2 end, float duration) {
+                    return TweenScale(self, end, Material::TextureName, duration);
+                })
+        .Method("TweenTextureScale", TweenScale);
 }
 
 }  // namespace Bindings

@@ -11,6 +11,7 @@ constexpr std::string_view VertexShader = R"(
 uniform vec2 targetSize;
 uniform vec4 tint;
 uniform float vertexColorWeight;
+uniform vec4 uvScaleOffset;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -18,7 +19,7 @@ out vec2 uv;
 out vec4 color;
 
 void main() {
-    uv = vertexUv;
+    uv = vertexUv * uvScaleOffset.xy + uvScaleOffset.zw;
     color = mix(vec4(1.0), vertexColor, vertexColorWeight) * tint;
     color.rgb *= color.a;
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
@@ -78,7 +79,8 @@ FlatPainter::FlatPainter()
       _tint(_program.FindUniform("tint")),
       _saturation(_program.FindUniform("saturation")),
       _leastAlpha(_program.FindUniform("leastAlpha")),
-      _vertexColorWeight(_program.FindUniform("vertexColorWeight")) {
+      _vertexColorWeight(_program.FindUniform("vertexColorWeight")),
+      _uvScaleOffset(_program.FindUniform("uvScaleOffset")) {
     glBindVertexArray(_layout.Get());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Get());
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), Offset(offsetof(FlatVertex, position)));
@@ -116,6 +118,9 @@ void FlatPainter::Apply(const DrawList::Style& style) {
     glUniform4f(_tint, tint.r, tint.g, tint.b, tint.a);
     glUniform1f(_saturation, material ? material->saturation : 1);
     glUniform1f(_vertexColorWeight, material ? Clamp01(material->vertexColorWeight) : 1);
+    const Vector2 scale = material ? material->textureScale : Vector2(1);
+    const Vector2 offset = material ? material->textureOffset : Vector2(0);
+    glUniform4f(_uvScaleOffset, scale.x, scale.y, offset.x, offset.y);
     glUniform1f(_leastAlpha, style.masking == DrawList::Masking::Keep ? 0 : MaskThreshold);
     ApplyBlending(material ? material->blending : Blending::Alpha);
     ApplyClipping(style);

@@ -17,7 +17,7 @@ private:
     void Apply(const DrawList::Style& style);
 
     ShaderProgram _program;
-    int _targetSize, _tint, _saturation, _leastAlpha, _vertexColorWeight;
+    int _targetSize, _tint, _saturation, _leastAlpha, _vertexColorWeight, _uvScaleOffset;
     GpuHandle _layout{GpuHandle::Kind::VertexArray};
     GpuHandle _vertices{GpuHandle::Kind::Buffer};
     GpuHandle _indexes{GpuHandle::Kind::Buffer};

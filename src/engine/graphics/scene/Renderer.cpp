@@ -21,7 +21,7 @@ std::span<Renderer* const> Renderer::GetAll() {
 void Renderer::ListFields(FieldList& fields) {
     Behaviour::ListFields(fields);
     fields.Add("materials", _materials).Add("lightmapIndex", _lightmapIndex);
-    fields.Add("lightmapScaleOffset", _lightmapScaleOffset);
+    fields.Add("lightmapScaleOffset", _lightmapScaleOffset).Add("sortingOrder", _sortingOrder);
 }
 
 void Renderer::OnEnable() {
@@ -30,6 +30,7 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     std::erase(Renderers(), this);
+    _isVisible = false;
 }
 
 }  // namespace Engine

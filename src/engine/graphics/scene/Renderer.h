@@ -32,6 +32,14 @@ public:
     Vector4 GetLightmapScaleOffset() const { return _lightmapScaleOffset; }
     void SetLightmapScaleOffset(Vector4 scaleOffset) { _lightmapScaleOffset = scaleOffset; }
 
+    /// Among the blended draws of a camera, a lower order draws first, and so further back; distance decides within an
+    /// order. Opaque draws keep it too, which matters where depth ties.
+    int GetSortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// Whether the camera that drew last took it: on a layer it sees, inside its view, with something to draw.
+    bool IsVisible() const { return _isVisible; }
+
     /// In the world; empty while there is nothing to draw.
     virtual Bounds GetBounds() const = 0;
 
@@ -43,7 +51,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class SceneDraws;
+
     std::vector<Ref<Material>> _materials;
+    int _sortingOrder = 0;
+    bool _isVisible = false;
     int _lightmapIndex = NoLightmap;
     Vector4 _lightmapScaleOffset{1, 1, 0, 0};
 };

@@ -75,32 +75,7 @@ void SceneDraws::Prepare(Camera& camera) {
     _cameraRight = turn * Axis::Right, _cameraUp = turn * Axis::Up, _cameraForward = turn * Axis::Forward;
     AddLights();
 
-    for (Renderer* renderer : Renderer::GetAll()) {
-        const int layer = renderer->GetSceneObject().GetLayer();
-        if (!camera.Sees(layer)) continue;
-        if (auto* particles = dynamic_cast<ParticleSystem*>(renderer)) {
-            AddParticles(*particles, layer);
-            continue;
-        }
-        const Bounds bounds = renderer->GetBounds();
-        if (!IsInView(bounds)) continue;
-        SceneDraw draw{.lightmapIndex = renderer->GetLightmapIndex(),
-                       .lightmapScaleOffset = renderer->GetLightmapScaleOffset(),
-                       .lights = LightsFor(layer),
-                       .distance = glm::distance(_cameraPosition, bounds.center)};
-        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
-            if (!Alive(skinned->GetSharedMesh())) continue;
-            const std::span<const Matrix> skin = skinned->ComputeSkin();
-            draw.firstBone = static_cast<int>(_bones.size());
-            draw.boneCount = static_cast<int>(skin.size());
-            _bones.insert(_bones.end(), skin.begin(), skin.end());
-            AddMesh(*skinned->GetSharedMesh(), Matrix(1), skinned->GetSharedMaterials(), draw);
-        } else if (const auto filter = renderer->GetSceneObject().GetComponent<MeshFilter>()) {
-            if (!Alive(filter->GetSharedMesh())) continue;
-            AddMesh(*filter->GetSharedMesh(), renderer->GetTransform().GetLocalToWorld(),
-                    renderer->GetSharedMaterials(), draw);
-        }
-    }
+    for (Renderer* renderer : Renderer::GetAll()) renderer->_isVisible = AddRenderer(*renderer, camera);
     for (Terrain* terrain : Terrain::GetAll()) {
         const int layer = terrain->GetSceneObject().GetLayer();
         if (!camera.Sees(layer)) continue;
@@ -120,9 +95,38 @@ void SceneDraws::Prepare(Camera& camera) {
     _opaqueCount = static_cast<int>(blended - _draws.begin());
     // Opaque ones by material and mesh, so that the painter changes less; blended ones from far to near.
     std::sort(_draws.begin(), blended, [](const SceneDraw& a, const SceneDraw& b) {
-        return std::tie(a.material, a.mesh, a.subMesh) < std::tie(b.material, b.mesh, b.subMesh);
+        return std::tie(a.sortingOrder, a.material, a.mesh, a.subMesh) <
+               std::tie(b.sortingOrder, b.material, b.mesh, b.subMesh);
     });
-    std::sort(blended, _draws.end(), [](const SceneDraw& a, const SceneDraw& b) { return a.distance > b.distance; });
+    std::sort(blended, _draws.end(), [](const SceneDraw& a, const SceneDraw& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.distance > b.distance;
+    });
+}
+
+bool SceneDraws::AddRenderer(Renderer& renderer, Camera& camera) {
+    const int layer = renderer.GetSceneObject().GetLayer();
+    if (!camera.Sees(layer)) return false;
+    if (auto* particles = dynamic_cast<ParticleSystem*>(&renderer)) return AddParticles(*particles, layer);
+    const Bounds bounds = renderer.GetBounds();
+    if (!IsInView(bounds)) return false;
+    SceneDraw draw{.lightmapIndex = renderer.GetLightmapIndex(),
+                   .lightmapScaleOffset = renderer.GetLightmapScaleOffset(),
+                   .lights = LightsFor(layer),
+                   .sortingOrder = renderer.GetSortingOrder(),
+                   .distance = glm::distance(_cameraPosition, bounds.center)};
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
+        if (!Alive(skinned->GetSharedMesh())) return false;
+        const std::span<const Matrix> skin = skinned->ComputeSkin();
+        draw.firstBone = static_cast<int>(_bones.size());
+        draw.boneCount = static_cast<int>(skin.size());
+        _bones.insert(_bones.end(), skin.begin(), skin.end());
+        AddMesh(*skinned->GetSharedMesh(), Matrix(1), skinned->GetSharedMaterials(), draw);
+        return true;
+    }
+    const auto filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
+    if (!filter || !Alive(filter->GetSharedMesh())) return false;
+    AddMesh(*filter->GetSharedMesh(), renderer.GetTransform().GetLocalToWorld(), renderer.GetSharedMaterials(), draw);
+    return true;
 }
 
 void SceneDraws::AddLights() {
@@ -155,11 +159,11 @@ void SceneDraws::AddMesh(Mesh& mesh, const Matrix& localToWorld, std::span<const
     }
 }
 
-void SceneDraws::AddParticles(ParticleSystem& particles, int layer) {
+bool SceneDraws::AddParticles(ParticleSystem& particles, int layer) {
     const std::span<const ParticleSystem::Particle> living = particles.GetParticles();
-    if (living.empty()) return;
+    if (living.empty()) return false;
     const Bounds bounds = particles.GetBounds();
-    if (!IsInView(bounds)) return;
+    if (!IsInView(bounds)) return false;
     const auto first = static_cast<std::uint32_t>(_particleIndexes.size());
     for (const ParticleSystem::Particle& particle : living) {
         const auto corner = static_cast<std::uint32_t>(_particleVertices.size());
@@ -176,9 +180,11 @@ void SceneDraws::AddParticles(ParticleSystem& particles, int layer) {
     }
     _draws.push_back({.material = &MaterialFor(particles.GetSharedMaterials(), 0),
                       .lights = LightsFor(layer),
+                      .sortingOrder = particles.GetSortingOrder(),
                       .distance = glm::distance(_cameraPosition, bounds.center),
                       .firstIndex = first,
                       .indexCount = static_cast<std::uint32_t>(_particleIndexes.size()) - first});
+    return true;
 }
 
 }  // namespace Engine

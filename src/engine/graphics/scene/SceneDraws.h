@@ -32,6 +32,8 @@ struct SceneDraw {
     /// Bit i for light i of `SceneDraws::GetLights`.
     std::uint32_t lights = 0;
 
+    /// The renderer's: blended draws go by it first, then by distance.
+    int sortingOrder = 0;
     /// From the camera to the centre of its bounds.
     float distance = 0;
     std::uint32_t firstIndex = 0;
@@ -45,8 +47,8 @@ struct SceneLight {
 };
 
 /// What one camera draws in a frame, worked out without the GPU: the renderers on the layers it sees that lie in its
-/// view, opaque ones first and the blended ones back to front, with the skin matrices, lights and particle quads they
-/// need. Preparing again reuses its lists, so a steady scene allocates nothing.
+/// view, opaque ones first and the blended ones by sorting order and then back to front, with the skin matrices, lights
+/// and particle quads they need. Preparing again reuses its lists, so a steady scene allocates nothing.
 class SceneDraws {
 public:
     static constexpr int MostLights = 4;
@@ -71,8 +73,10 @@ public:
 
 private:
     void AddLights();
+    /// Whether it gave anything to draw.
+    bool AddRenderer(class Renderer& renderer, Camera& camera);
     void AddMesh(Mesh& mesh, const Matrix& localToWorld, std::span<const Ref<Material>> materials, SceneDraw draw);
-    void AddParticles(class ParticleSystem& particles, int layer);
+    bool AddParticles(class ParticleSystem& particles, int layer);
     std::uint32_t LightsFor(int layer) const;
 
     std::vector<SceneDraw> _draws;

@@ -22,6 +22,7 @@ uniform mat4 worldToClip;
 uniform mat4 worldToCamera;
 uniform bool isSkinned;
 uniform vec4 lightmapScaleOffset;
+uniform vec4 uvScaleOffset;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 vertexUv;
@@ -42,7 +43,7 @@ void main() {
                 bones[vertexBones.z] * vertexWeights.z + bones[vertexBones.w] * vertexWeights.w;
     vec4 world = place * vec4(position, 1.0);
     worldNormal = transpose(inverse(mat3(place))) * normal;
-    uv = vertexUv;
+    uv = vertexUv * uvScaleOffset.xy + uvScaleOffset.zw;
     lightmapUv = vertexLightmapUv * lightmapScaleOffset.xy + lightmapScaleOffset.zw;
     color = vertexColor;
     inView = (worldToCamera * world).xyz;
@@ -153,6 +154,7 @@ ScenePainter::ScenePainter() : _program(VertexShader, FragmentShader) {
                  .isLit = program.FindUniform("isLit"),
                  .hasLightmap = program.FindUniform("hasLightmap"),
                  .lightmapScaleOffset = program.FindUniform("lightmapScaleOffset"),
+                 .uvScaleOffset = program.FindUniform("uvScaleOffset"),
                  .lightCount = program.FindUniform("lightCount"),
                  .lightDirections = program.FindUniform("lightDirections"),
                  .lightColors = program.FindUniform("lightColors"),
@@ -186,7 +188,7 @@ void ScenePainter::Paint(Camera& camera, const SceneDraws& draws, RenderTexture&
     glUniformMatrix4fv(_uniforms.worldToCamera, 1, GL_FALSE, glm::value_ptr(draws.GetWorldToCamera()));
     const Color ambient = RenderSettings::GetAmbientLight(), fog = RenderSettings::GetFogColor();
     glUniform3f(_uniforms.ambient, ambient.r, ambient.g, ambient.b);
-    glUniform1i(_uniforms.fogMode, RenderSettings::IsFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
+    _fogMode = RenderSettings::IsFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0;
     glUniform3f(_uniforms.fogColor, fog.r, fog.g, fog.b);
     glUniform2f(_uniforms.fogRange, RenderSettings::GetFogStartDistance(), RenderSettings::GetFogEndDistance());
     glUniform1f(_uniforms.fogDensity, RenderSettings::GetFogDensity());
@@ -236,16 +238,20 @@ void ScenePainter::Send(const SceneDraws& draws, const SceneDraw& draw) {
     (Alive(material.texture) ? material.texture.get() : PictureTexture::White().get())->Bind();
     const Color tint = material.color;
     glUniform4f(_uniforms.tint, tint.r, tint.g, tint.b, tint.a);
-    glUniform1i(_uniforms.isLit, material.isLit);
+    glUniform4f(_uniforms.uvScaleOffset, material.textureScale.x, material.textureScale.y, material.textureOffset.x,
+                material.textureOffset.y);
+    const bool isLit = material.TakesLight();
+    glUniform1i(_uniforms.isLit, isLit);
+    glUniform1i(_uniforms.fogMode, material.TakesFog() ? _fogMode : 0);
 
-    Texture* lightmap = material.isLit ? LightmapIn(draw.lightmapIndex) : nullptr;
+    Texture* lightmap = isLit ? LightmapIn(draw.lightmapIndex) : nullptr;
     glUniform1i(_uniforms.hasLightmap, lightmap != nullptr);
     if (lightmap) {
         glActiveTexture(GL_TEXTURE0 + LightmapUnit);
         lightmap->Bind();
         const Vector4 scaleOffset = draw.lightmapScaleOffset;
         glUniform4f(_uniforms.lightmapScaleOffset, scaleOffset.x, scaleOffset.y, scaleOffset.z, scaleOffset.w);
-    } else if (material.isLit) {
+    } else if (isLit) {
         ApplyLights(draws, draw.lights);
     }
 

@@ -19,7 +19,8 @@ public:
 
 private:
     struct Uniforms {
-        int localToWorld, worldToClip, worldToCamera, isSkinned, tint, isLit, hasLightmap, lightmapScaleOffset;
+        int localToWorld, worldToClip, worldToCamera, isSkinned, tint, isLit, hasLightmap, lightmapScaleOffset,
+            uvScaleOffset;
         int lightCount, lightDirections, lightColors, ambient, fogMode, fogColor, fogRange, fogDensity, picture,
             lightmap;
     };
@@ -31,6 +32,8 @@ private:
 
     ShaderProgram _program;
     Uniforms _uniforms;
+    /// The scene's fog for this frame, which each material takes or leaves.
+    int _fogMode = 0;
     GpuHandle _bones{GpuHandle::Kind::Buffer};
     GpuHandle _particleLayout{GpuHandle::Kind::VertexArray};
     GpuHandle _particleVertices{GpuHandle::Kind::Buffer};

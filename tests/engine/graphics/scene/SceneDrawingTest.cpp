@@ -150,6 +150,47 @@ TEST(SceneDrawing, LinearFogTintsAFarObjectAndSparesANearOne) {
     EXPECT_THAT(OffscreenDisplay::ColorAt(44, 32), Near(Color{1, 0.5f, 0.5f, 1}, 0.05f));
 }
 
+TEST(SceneDrawing, TheUnlitAndFogKeywordsAndATextureOffsetChangeTheDraw) {
+    const OffscreenDisplay display({128, 128});
+    RenderSettings::SetAmbientLight({0.3f, 0.3f, 0.3f, 1});
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor(Color::White);
+    RenderSettings::SetFogStartDistance(5);
+    RenderSettings::SetFogEndDistance(25);
+    Bitmap flag({1, 2}, Pixel::From(Color{0, 0, 1}));
+    flag.At(0, 1) = Pixel::From(Red);
+    const auto picture = Make<PictureTexture>(flag);
+    picture->SetFilter(TextureFilter::Nearest);
+    picture->SetWrap(TextureWrap::Repeat);
+    const auto Flagged = [&](std::initializer_list<std::string_view> keywords, Vector2 offset = {}) {
+        auto material = Paint(Color::White);
+        material->texture = picture;
+        material->textureOffset = offset;
+        for (const std::string_view keyword : keywords) material->EnableKeyword(keyword);
+        return material;
+    };
+    Film({0, 0, -2});
+    Place(Box(true), Flagged({}), {-1.2f, 0.6f, 2});
+    Place(Box(true), Flagged({Material::UnlitKeyword}), {0, 0.6f, 2});
+    Place(Box(true), Flagged({Material::UnlitKeyword}, {0, 0.5f}), {1.2f, 0.6f, 2});
+    Place(Box(true), Paint(Red), {-3, -4, 15})->GetTransform().SetLocalScale(Vector3(3));
+    const auto clear = Paint(Red);
+    clear->EnableKeyword(Material::NoFogKeyword);
+    Place(Box(true), clear, {3, -4, 15})->GetTransform().SetLocalScale(Vector3(3));
+    Frames::Step();
+    OffscreenDisplay::Keep("material-keywords");
+
+    constexpr Color Blue{0, 0, 1, 1};
+    EXPECT_THAT(OffscreenDisplay::ColorAt(31, 88), Near(Color{0.3f, 0, 0, 1}, 0.02f)) << "lit by the ambient only";
+    EXPECT_THAT(OffscreenDisplay::ColorAt(64, 88), Near(Red, 0.02f)) << "unlit";
+    EXPECT_THAT(OffscreenDisplay::ColorAt(64, 73), Near(Blue, 0.02f));
+    EXPECT_THAT(OffscreenDisplay::ColorAt(97, 88), Near(Blue, 0.02f)) << "moved by half the picture";
+    EXPECT_THAT(OffscreenDisplay::ColorAt(97, 73), Near(Red, 0.02f));
+    EXPECT_THAT(OffscreenDisplay::ColorAt(44, 38), Near(Color{0.745f, 0.636f, 0.636f, 1}, 0.03f)) << "in the fog";
+    EXPECT_THAT(OffscreenDisplay::ColorAt(84, 38), Near(Color{0.3f, 0, 0, 1}, 0.02f)) << "clear of the fog";
+}
+
 TEST(SceneDrawing, ALightmappedQuadTakesItsSlotsColourInsteadOfTheLights) {
     const OffscreenDisplay display({64, 64});
     Sun({0, 0, 0});

@@ -116,6 +116,49 @@ TEST(SceneDraws, TakeWhatTheCameraSeesOpaqueFirstAndBlendedFromFarToNear) {
     EXPECT_EQ(draws.GetOpaqueCount(), 1);
 }
 
+TEST(SceneDraws, PutBlendedOnesBySortingOrderBeforeDistanceAndMarkWhatTheCameraTook) {
+    const auto camera = MakeCamera({0, 0, -10});
+    camera->SetCullingMask(1u << 0);
+    const auto glass = Make<Material>();
+    const auto solid = Make<Material>();
+    solid->blending = Blending::Opaque;
+    struct Case {
+        const char* name;
+        float z;
+        int order;
+    };
+    std::vector<Ref<MeshRenderer>> placed;
+    for (const Case& c :
+         {Case{"near late", 0, 2}, {"far early", 20, -1}, {"middle late", 10, 2}, {"far", 20, 0}, {"near", 0, 0}}) {
+        placed.push_back(Place(Square(c.name), {0, 0, c.z}));
+        placed.back()->SetSharedMaterial(glass);
+        placed.back()->SetSortingOrder(c.order);
+    }
+    for (const Case& c : {Case{"solid late", 5, 1}, {"solid early", 5, -3}}) {
+        placed.push_back(Place(Square(c.name), {0, 0, c.z}));
+        placed.back()->SetSharedMaterial(solid);
+        placed.back()->SetSortingOrder(c.order);
+    }
+    const auto hidden = Place(Square("hidden layer"), {0, 0, 0}, 5);
+    const auto aside = Place(Square("aside"), {100, 0, 0});
+
+    SceneDraws draws;
+    draws.Prepare(*camera);
+    std::vector<std::string> names;
+    for (const SceneDraw& draw : draws.GetDraws()) names.push_back(draw.mesh->GetName());
+    EXPECT_THAT(names, testing::ElementsAre("solid early", "solid late", "far early", "far", "near", "middle late",
+                                            "near late"));
+    EXPECT_TRUE(std::ranges::all_of(placed, [](const auto& r) { return r->IsVisible(); }));
+    EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_FALSE(aside->IsVisible());
+
+    placed.front()->GetTransform().SetPosition({0, 0, -30});
+    draws.Prepare(*camera);
+    EXPECT_FALSE(placed.front()->IsVisible()) << "behind the camera now";
+    placed.back()->SetEnabled(false);
+    EXPECT_FALSE(placed.back()->IsVisible());
+}
+
 TEST(SceneDraws, GiveEachDrawTheLightsOfItsLayerAndAllocateNothingWhenSteady) {
     const auto camera = MakeCamera({0, 0, -10});
     auto sun = SceneObject::Create("sun")->AddComponent<Light>();
