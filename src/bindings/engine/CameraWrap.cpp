@@ -15,6 +15,8 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
         .Method("Sees", &Camera::Sees)
+        .Method("Render", &Camera::Render)
+        .Method("ResetAspect", &Camera::ResetAspect)
         .StaticProperty("main", &Camera::GetMain)
         .StaticProperty("allCameras",
                         [] {
@@ -36,7 +38,7 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Property("depthTexture", &Camera::GetDepthTexture)
         .Property("pixelWidth", &Camera::GetPixelWidth)
         .Property("pixelHeight", &Camera::GetPixelHeight)
-        .Property("aspect", &Camera::GetAspect);
+        .Property("aspect", &Camera::GetAspect, &Camera::SetAspect);
     lua.Enumeration<DepthTextureMode>("DepthTextureMode");
 
     // What `ScreenPointToRay` gives.

@@ -1,6 +1,8 @@
 #include "bindings/Unit.h"
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/scene/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -49,6 +51,34 @@ Ref<Tweener> FadeMaterial(Material& self, float end, float duration) {
         [](Material& material, float alpha) { material.color.a = alpha; }, end, duration);
 }
 
+template <auto Get, auto Set>
+Ref<Tweener> CameraTween(Camera& self, std::invoke_result_t<decltype(Get), Camera&> end, float duration) {
+    return Tweens::Of(self, Get, Set, end, duration);
+}
+
+/// A camera shakes through its transform, so that what it films shakes.
+void AddCameraTweens(LuaState& lua) {
+    lua.Class<Camera, Behaviour>("Camera")
+        .Method("TweenFieldOfView", CameraTween<&Camera::GetFieldOfView, &Camera::SetFieldOfView>)
+        .Method("TweenOrthographicSize", CameraTween<&Camera::GetOrthographicSize, &Camera::SetOrthographicSize>)
+        .Method("TweenBackgroundColor", CameraTween<&Camera::GetBackground, &Camera::SetBackground>)
+        .Method("TweenNearClipPlane", CameraTween<&Camera::GetNearClip, &Camera::SetNearClip>)
+        .Method("TweenFarClipPlane", CameraTween<&Camera::GetFarClip, &Camera::SetFarClip>)
+        .Method("TweenAspect", CameraTween<&Camera::GetAspect, &Camera::SetAspect>)
+        .Method(
+            "TweenShakePosition",
+            [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
+                return Tweens::ShakePosition(self.GetTransform(), duration, strength, vibrato, randomness);
+            },
+            Defaults(10, 1.0f))
+        .Method(
+            "TweenShakeRotation",
+            [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
+                return Tweens::ShakeRotation(self.GetTransform(), duration, strength, vibrato, randomness);
+            },
+            Defaults(10, 1.0f));
+}
+
 }  // namespace
 
 // Adds to classes that are bound already, so it comes after their units.
@@ -93,6 +123,7 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
             return Tweens::Of(self, &UiImage::GetFillAmount, &UiImage::SetFillAmount, end, duration);
         });
     lua.Class<Material, EngineObject>("Material").Method("TweenTint", TintMaterial).Method("TweenFade", FadeMaterial);
+    AddCameraTweens(lua);
 }
 
 }  // namespace Bindings

@@ -82,6 +82,7 @@ PixelSize Camera::GetPixelSize() const {
 }
 
 float Camera::GetAspect() const {
+    if (_aspect > 0) return _aspect;
     const PixelSize size = GetPixelSize();
     return size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
 }
@@ -136,6 +137,10 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
     const Vector3 near = ScreenToWorldPoint({point, _nearClip});
     const Vector3 far = ScreenToWorldPoint({point, _nearClip + 1});
     return {near, far - near};
+}
+
+void Camera::Render() {
+    SceneRenderer::Render(*this);
 }
 
 void Camera::ListFields(FieldList& fields) {

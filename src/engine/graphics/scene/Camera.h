@@ -84,7 +84,10 @@ public:
     PixelSize GetPixelSize() const;
     int GetPixelWidth() const { return GetPixelSize().x; }
     int GetPixelHeight() const { return GetPixelSize().y; }
+    /// Width over height: its target's, unless set; `ResetAspect` goes back to the target's.
     float GetAspect() const;
+    void SetAspect(float aspect) { _aspect = aspect; }
+    void ResetAspect() { _aspect = 0; }
 
     Matrix GetWorldToCamera() const;
     Matrix GetProjectionMatrix() const;
@@ -101,6 +104,9 @@ public:
 
     /// From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 point) const;
+
+    /// Films the scene into its target now, as a frame does, even while it is disabled; throws without a display.
+    void Render();
 
     void ListFields(FieldList& fields) override;
 
@@ -125,6 +131,7 @@ private:
     Ref<RenderTexture> _targetTexture;
     DepthTextureMode _depthTextureMode = DepthTextureMode::None;
     Ref<DepthTexture> _depthTexture;
+    float _aspect = 0;  // Not above zero: the target's.
 };
 
 }  // namespace Engine
