@@ -49,6 +49,7 @@ BRASCA_UNIT(Engine_ParticleSystemWrap) {
     lua.Class<ParticleSystem, Renderer>("ParticleSystem")
         .Constructor(AddTo<ParticleSystem>)
         .Method("Play", &ParticleSystem::Play)
+        .Method("Pause", &ParticleSystem::Pause)
         .Method("Stop", &ParticleSystem::Stop)
         .Method("Clear", &ParticleSystem::Clear)
         .Method("Emit", &ParticleSystem::Emit)
@@ -65,7 +66,10 @@ BRASCA_UNIT(Engine_ParticleSystemWrap) {
         .Field("coneAngle", &ParticleSystem::coneAngle)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("fadesOut", &ParticleSystem::fadesOut)
+        .Property("time", &ParticleSystem::GetTime, &ParticleSystem::SetTime)
         .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("isPaused", &ParticleSystem::IsPaused)
+        .Property("isStopped", &ParticleSystem::IsStopped)
         .Property("isAlive", &ParticleSystem::IsAlive)
         .Property("particleCount",
                   [](const ParticleSystem& self) { return static_cast<int>(self.GetParticles().size()); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/FieldList.h"
 #include "engine/core/Random.h"
@@ -26,14 +27,23 @@ Vector3 InCone(float halfAngle) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    if (std::exchange(_isPaused, false)) return;
     _isPlaying = true;
     _time = 0;
     _owedBirths = 0;
     _particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
 }
 
+void ParticleSystem::Pause() {
+    _isPaused = true;
+}
+
 void ParticleSystem::Stop() {
-    _isPlaying = false;
+    _isPlaying = _isPaused = false;
+}
+
+void ParticleSystem::SetTime(float seconds) {
+    _time = seconds > 0 ? std::min(seconds, std::max(duration, 0.0f)) : 0;
 }
 
 void ParticleSystem::Clear() {
@@ -72,11 +82,15 @@ void ParticleSystem::Simulate(float seconds) {
     if (!_isPlaying) return;
     const float emitting = looping ? seconds : std::clamp(duration - _time, 0.0f, seconds);
     _time += seconds;
+    if (looping && _time >= duration) _time = duration > 0 ? std::fmod(_time, duration) : 0;
     _owedBirths += std::max(emissionRate, 0.0f) * emitting;
     const float births = std::floor(_owedBirths);
     _owedBirths -= births;
     Emit(static_cast<int>(births));
-    if (!looping && _time >= duration) _isPlaying = false;
+    if (!looping && _time >= duration) {
+        _time = std::max(duration, 0.0f);
+        _isPlaying = false;
+    }
 }
 
 Bounds ParticleSystem::GetBounds() const {
@@ -101,7 +115,8 @@ void ParticleSystem::ListFields(FieldList& fields) {
 
 void ParticleSystem::ListMethods(MethodList& methods) {
     Renderer::ListMethods(methods);
-    methods.Add("Play", this, &ParticleSystem::Play).Add("Stop", this, &ParticleSystem::Stop);
+    methods.Add("Play", this, &ParticleSystem::Play).Add("Pause", this, &ParticleSystem::Pause);
+    methods.Add("Stop", this, &ParticleSystem::Stop);
     methods.Add("Clear", this, &ParticleSystem::Clear);
 }
 
@@ -111,7 +126,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnFrame() {
-    Simulate(Time::GetDelta());
+    if (!_isPaused) Simulate(Time::GetDelta());
 }
 
 }  // namespace Engine

@@ -42,7 +42,11 @@ public:
     /// Alpha falls to 0 over a particle's life.
     bool fadesOut = true;
 
+    /// Starts a round of emission; after `Pause`, goes on where it was.
     void Play();
+
+    /// Holds births and particles still until `Play`; `Simulate` still moves them.
+    void Pause();
 
     /// Stops the births; the living particles live on.
     void Stop();
@@ -53,8 +57,16 @@ public:
     /// Births at once, up to `maxParticles`.
     void Emit(int count);
 
-    bool IsPlaying() const { return _isPlaying; }
-    bool IsAlive() const { return _isPlaying || !_particles.empty(); }
+    /// Giving births: playing and not paused.
+    bool IsPlaying() const { return _isPlaying && !_isPaused; }
+    bool IsPaused() const { return _isPaused; }
+    /// Neither playing nor paused, with no particle left.
+    bool IsStopped() const { return !IsAlive(); }
+    bool IsAlive() const { return _isPlaying || _isPaused || !_particles.empty(); }
+
+    /// Seconds into the round of emission, from 0 to `duration`.
+    float GetTime() const { return _time; }
+    void SetTime(float seconds);
     std::span<const Particle> GetParticles() const { return _particles; }
 
     /// Advances as a frame does.
@@ -73,6 +85,7 @@ private:
     float _time = 0;
     float _owedBirths = 0;
     bool _isPlaying = false;
+    bool _isPaused = false;
 };
 
 }  // namespace Engine

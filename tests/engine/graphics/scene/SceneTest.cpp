@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/scene/Camera.h"
 #include "engine/graphics/scene/Light.h"
@@ -174,6 +175,20 @@ TEST(Terrain, SamplesItsHeightsBetweenTheGridPointsAndDrawsThem) {
     EXPECT_THROW(terrain->SetHeights(3, {0, 0}), std::invalid_argument);
 }
 
+TEST(CameraPoints, FollowASetAspectUntilItIsReset) {
+    const auto flat = MakeCamera({0, 0, -10}, Projection::Orthographic);
+    flat->SetOrthographicSize(5);
+    flat->SetAspect(1);
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 1);
+    EXPECT_THAT(flat->WorldToViewportPoint({5, 5, 0}), Near(Vector3(1, 1, 10), 1e-4f));
+    flat->ResetAspect();
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 2) << "the target's";
+    EXPECT_THAT(flat->WorldToViewportPoint({5, 5, 0}), Near(Vector3(0.75f, 1, 10), 1e-4f));
+    flat->SetAspect(-3);
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 2) << "no aspect is the target's";
+    EXPECT_THROW(flat->Render(), Error) << "without a display";
+}
+
 TEST(Particles, AreBornAtTheRateFlyFallFadeAndDie) {
     const auto system = SceneObject::Create("sparks")->AddComponent<ParticleSystem>();
     constexpr float Step = 0.125f;  // Exact in binary, so that ages add up to the lifetime.
@@ -201,6 +216,43 @@ TEST(Particles, AreBornAtTheRateFlyFallFadeAndDie) {
     system->maxParticles = 3;
     system->Emit(5);
     EXPECT_EQ(system->GetParticles().size(), 3u);
+}
+
+TEST(Particles, HoldStillWhilePausedAndGoOnWhereTheyWere) {
+    const auto system = SceneObject::Create("sparks")->AddComponent<ParticleSystem>();
+    system->emissionRate = 4;
+    system->duration = 1;
+    system->startSpeed = 1;
+    system->coneAngle = 0;
+    Testing::Frames::RunFor(0.6);
+    const std::size_t born = system->GetParticles().size();
+    ASSERT_GT(born, 0u);
+    const Vector3 where = system->GetParticles()[0].position;
+    const float time = system->GetTime();
+
+    system->Pause();
+    EXPECT_TRUE(system->IsPaused());
+    EXPECT_FALSE(system->IsPlaying());
+    Testing::Frames::RunFor(0.5);
+    EXPECT_EQ(system->GetParticles().size(), born);
+    EXPECT_THAT(system->GetParticles()[0].position, Near(where));
+    EXPECT_FLOAT_EQ(system->GetTime(), time);
+
+    system->Play();
+    EXPECT_TRUE(system->IsPlaying());
+    Testing::Frames::RunFor(0.6);
+    EXPECT_GT(system->GetParticles().size(), born);
+    EXPECT_LT(system->GetTime(), 1) << "a looping round starts again";
+
+    system->SetTime(7);
+    EXPECT_FLOAT_EQ(system->GetTime(), 1);
+    system->SetTime(NAN);
+    EXPECT_FLOAT_EQ(system->GetTime(), 0);
+
+    system->Stop();
+    EXPECT_FALSE(system->IsStopped()) << "its particles live on";
+    system->Simulate(10);
+    EXPECT_TRUE(system->IsStopped());
 }
 
 TEST(Particles, BecomeQuadsThatFaceTheCamera) {
