@@ -135,6 +135,9 @@ TEST_F(RendererSurface, CameraAndSoundTweensReachTheirEnds) {
         {"camera:TweenNearClipPlane(1, 1)", "camera.nearClipPlane", "1"},
         {"camera:TweenFarClipPlane(50, 1)", "camera.farClipPlane", "50"},
         {"camera:TweenAspect(0.5, 1)", "camera.aspect", "0.5"},
+        {"camera:TweenRect(Rect.New(0.5, 0, 0.5, 1), 1)", "camera.rect.x, camera.rect.width", "0.5, 0.5"},
+        {"camera:TweenPixelRect(Rect.New(0, 0, Screen.width / 4, Screen.height), 1)",
+         "camera.pixelRect.x, camera.pixelWidth == Screen.width / 4", "0, true"},
         {"camera:TweenShakePosition(1, Vector3.New(2, 2, 0))", "Round(eye.transform.localPosition)", "0 0 0"},
         {"camera:TweenShakeRotation(1, Vector3.New(0, 0, 30), 4, 0)", "Round(eye.transform.localAngles)", "0 0 0"},
         {"source:TweenPitch(2, 1)", "source.pitch", "2"},
@@ -146,7 +149,9 @@ TEST_F(RendererSurface, CameraAndSoundTweensReachTheirEnds) {
         ExpectResults({{fmt::format("return {}", result), expected}});
     }
     ExpectResults(
-        {{"camera:ResetAspect(); return math.abs(camera.aspect - Screen.width / Screen.height) < 1e-5", "true"}});
+        {{"camera.rect = Rect.New(0, 0, 1, 1); camera:ResetAspect(); return math.abs(camera.aspect - Screen.width / "
+          "Screen.height) < 1e-5",
+          "true"}});
     ExpectErrors({{"camera:Render()", "no display"}, {"camera:TweenShakePosition()", "arguments"}});
 }
 

@@ -36,6 +36,8 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Property("targetTexture", &Camera::GetTargetTexture, &Camera::SetTargetTexture)
         .Property("depthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode)
         .Property("depthTexture", &Camera::GetDepthTexture)
+        .Property("rect", &Camera::GetRect, &Camera::SetRect)
+        .Property("pixelRect", &Camera::GetPixelRect, &Camera::SetPixelRect)
         .Property("pixelWidth", &Camera::GetPixelWidth)
         .Property("pixelHeight", &Camera::GetPixelHeight)
         .Property("aspect", &Camera::GetAspect, &Camera::SetAspect);

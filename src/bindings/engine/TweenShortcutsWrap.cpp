@@ -65,6 +65,8 @@ void AddCameraTweens(LuaState& lua) {
         .Method("TweenNearClipPlane", CameraTween<&Camera::GetNearClip, &Camera::SetNearClip>)
         .Method("TweenFarClipPlane", CameraTween<&Camera::GetFarClip, &Camera::SetFarClip>)
         .Method("TweenAspect", CameraTween<&Camera::GetAspect, &Camera::SetAspect>)
+        .Method("TweenRect", CameraTween<&Camera::GetRect, &Camera::SetRect>)
+        .Method("TweenPixelRect", CameraTween<&Camera::GetPixelRect, &Camera::SetPixelRect>)
         .Method(
             "TweenShakePosition",
             [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {

@@ -80,7 +80,15 @@ public:
     /// What the last frame left with `Depth`, of the target's size; null before that.
     const Ref<DepthTexture>& GetDepthTexture() const { return _depthTexture; }
 
-    /// The size of its target, the screen's without one.
+    /// The part of its target that it draws into, from 0 to 1 across and up; the rest is left as it was.
+    Rect GetRect() const { return _rect; }
+    void SetRect(Rect rect) { _rect = rect; }
+
+    /// The same in whole pixels of its target, the screen without one; kept inside the target.
+    Rect GetPixelRect() const;
+    void SetPixelRect(Rect pixels);
+
+    /// The size of its pixel rectangle.
     PixelSize GetPixelSize() const;
     int GetPixelWidth() const { return GetPixelSize().x; }
     int GetPixelHeight() const { return GetPixelSize().y; }
@@ -119,6 +127,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    PixelSize GetTargetSize() const;
+
     Projection _projection = Projection::Perspective;
     float _fieldOfView = 60;
     float _orthographicSize = 5;
@@ -132,6 +142,7 @@ private:
     DepthTextureMode _depthTextureMode = DepthTextureMode::None;
     Ref<DepthTexture> _depthTexture;
     float _aspect = 0;  // Not above zero: the target's.
+    Rect _rect{0, 0, 1, 1};
 };
 
 }  // namespace Engine

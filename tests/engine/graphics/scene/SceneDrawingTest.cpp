@@ -166,6 +166,21 @@ TEST(SceneDrawing, ADisabledCameraFilmsIntoItsTextureOnlyWhenAskedTo) {
     EXPECT_EQ(Display::GetScreen()->Read().At(1, 62), Pixel::From(Sky)) << "without a target, onto the screen";
 }
 
+TEST(SceneDrawing, TwoCamerasShareTheScreenByTheirRectangles) {
+    const OffscreenDisplay display({64, 32});
+    const auto left = Film({0, 0, -2});
+    left->SetRect({0, 0, 0.5f, 1});
+    const auto right = Film({0, 0, -2});
+    right->SetRect({0.5f, 0, 0.5f, 1});
+    right->SetBackground(Color::White);
+    right->SetDepth(1);
+    Place(Box(true), Paint(Red, false), {0, 0, 0});
+    Frames::Step();
+    OffscreenDisplay::Keep("camera-rectangles");
+    for (const auto& [x, expected] : {std::pair{16, Red}, {48, Red}, {1, Sky}, {31, Sky}, {33, Color::White}})
+        EXPECT_EQ(OffscreenDisplay::ColorAt(x, 16), expected) << x;
+}
+
 TEST(SceneDrawing, LinearFogTintsAFarObjectAndSparesANearOne) {
     const OffscreenDisplay display({64, 64});
     RenderSettings::SetFog(true);

@@ -175,6 +175,26 @@ TEST(Terrain, SamplesItsHeightsBetweenTheGridPointsAndDrawsThem) {
     EXPECT_THROW(terrain->SetHeights(3, {0, 0}), std::invalid_argument);
 }
 
+TEST(CameraPoints, LieInTheCamerasRectangleOfItsTarget) {
+    const auto camera = MakeCamera({0, 0, -10});
+    camera->SetRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(camera->GetPixelSize(), PixelSize(100, 100));
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1);
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 0}), Near(Vector3(150, 50, 10), 1e-3f));
+    EXPECT_THAT(camera->ScreenToWorldPoint({150, 50, 10}), Near(Vector3(0), 1e-3f));
+
+    camera->SetPixelRect({20, 10, 40, 60});
+    EXPECT_THAT(camera->GetRect().Min(), Near(Vector2(0.1f, 0.1f)));
+    EXPECT_THAT(camera->ScreenToViewportPoint({40, 40, 1}), Near(Vector3(0.5f, 0.5f, 1)));
+    // Kept inside the target, and nothing for what is not a number.
+    camera->SetRect({-1, 0.5f, 3, NAN});
+    const Rect area = camera->GetPixelRect();
+    EXPECT_THAT(area.Min(), Near(Vector2(0, 50)));
+    EXPECT_THAT(area.Size(), Near(Vector2(200, 0)));
+    EXPECT_EQ(camera->GetPixelHeight(), 0);
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1) << "no height";
+}
+
 TEST(CameraPoints, FollowASetAspectUntilItIsReset) {
     const auto flat = MakeCamera({0, 0, -10}, Projection::Orthographic);
     flat->SetOrthographicSize(5);
