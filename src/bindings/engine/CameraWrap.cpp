@@ -14,6 +14,8 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
         .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
+        .Method("CopyFrom", &Camera::CopyFrom)
         .Method("Sees", &Camera::Sees)
         .Method("Render", &Camera::Render)
         .Method("ResetAspect", &Camera::ResetAspect)

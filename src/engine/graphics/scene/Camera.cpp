@@ -165,6 +165,26 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
     return {near, far - near};
 }
 
+Ray Camera::ViewportPointToRay(Vector2 point) const {
+    return ScreenPointToRay(Vector2(ViewportToScreenPoint({point, 0})));
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    _projection = other._projection;
+    _fieldOfView = other._fieldOfView;
+    _orthographicSize = other._orthographicSize;
+    _nearClip = other._nearClip;
+    _farClip = other._farClip;
+    SetDepth(other._depth);
+    _cullingMask = other._cullingMask;
+    _clear = other._clear;
+    _background = other._background;
+    _targetTexture = other._targetTexture;
+    _depthTextureMode = other._depthTextureMode;
+    _aspect = other._aspect;
+    _rect = other._rect;
+}
+
 void Camera::Render() {
     SceneRenderer::Render(*this);
 }

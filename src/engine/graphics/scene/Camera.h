@@ -112,6 +112,10 @@ public:
 
     /// From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 point) const;
+    Ray ViewportPointToRay(Vector2 point) const;
+
+    /// Takes every setting of `other`, its place and its object's excepted.
+    void CopyFrom(const Camera& other);
 
     /// Films the scene into its target now, as a frame does, even while it is disabled; throws without a display.
     void Render();
