@@ -38,6 +38,7 @@ void BindRigidBody(LuaState& lua) {
         .Method("TweenLookAt", &BodyTweens::LookAt, Defaults(Axis::Up))
         .Method("TweenJump", &BodyTweens::Jump)
         .Method("TweenPath", &BodyTweens::Path, Defaults(PathType::Linear, PathMode::Ignore))
+        .Method("TweenPathLocal", &BodyTweens::PathLocal, Defaults(PathType::Linear, PathMode::Ignore))
         .StaticProperty("gravity", &Body::GetGravity, &Body::SetGravity)
         .Property("mass", &Body::GetMass, &Body::SetMass)
         .Property("drag", &Body::GetDrag, &Body::SetDrag)

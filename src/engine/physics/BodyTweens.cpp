@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -44,16 +46,40 @@ Ref<Tweener> BodyTweens::Jump(RigidBody& body, Vector3 end, float power, int cou
     return Share(&Move(body, end, duration)->SetShape(TweenShapes::Jump(power, count)));
 }
 
+namespace {
+
+/// Where a point of its parent's space is in the world.
+Vector3 ToWorld(const RigidBody& body, Vector3 local) {
+    const SceneObject* parent = body.GetSceneObject().GetParent();
+    return parent ? parent->GetTransform().ToWorldPoint(local) : local;
+}
+
+Ref<Tweener> Walk(RigidBody& body, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
+                  bool isLocal) {
+    const auto get = [isLocal](RigidBody& walker) {
+        return isLocal ? walker.GetTransform().GetLocalPosition() : walker.GetPosition();
+    };
+    const Vector3 end = waypoints.empty() ? get(body) : waypoints.back();
+    const auto step = [mode, isLocal](RigidBody& walker, Vector3 to) {
+        const Vector3 from = walker.GetPosition(), toWorld = isLocal ? ToWorld(walker, to) : to;
+        walker.MovePosition(toWorld);
+        if (mode != PathMode::Ignore)
+            walker.MoveRotation(TweenShapes::Facing(toWorld - from, mode, walker.GetRotation()));
+    };
+    const auto tween = Tweens::Of(body, get, step, end, duration);
+    return Share(&tween->SetShape(TweenShapes::Along(std::move(waypoints), type)));
+}
+
+}  // namespace
+
 Ref<Tweener> BodyTweens::Path(RigidBody& body, std::vector<Vector3> waypoints, float duration, PathType type,
                               PathMode mode) {
-    const Vector3 end = waypoints.empty() ? body.GetPosition() : waypoints.back();
-    const auto step = [mode](RigidBody& walker, Vector3 to) {
-        const Vector3 from = walker.GetPosition();
-        walker.MovePosition(to);
-        if (mode != PathMode::Ignore) walker.MoveRotation(TweenShapes::Facing(to - from, mode, walker.GetRotation()));
-    };
-    const auto tween = Tweens::Of(body, &RigidBody::GetPosition, step, end, duration);
-    return Share(&tween->SetShape(TweenShapes::Along(std::move(waypoints), type)));
+    return Walk(body, std::move(waypoints), duration, type, mode, false);
+}
+
+Ref<Tweener> BodyTweens::PathLocal(RigidBody& body, std::vector<Vector3> waypoints, float duration, PathType type,
+                                   PathMode mode) {
+    return Walk(body, std::move(waypoints), duration, type, mode, true);
 }
 
 }  // namespace Engine

@@ -25,6 +25,10 @@ public:
     static Ref<Tweener> Jump(RigidBody& body, Vector3 end, float power, int count, float duration);
     static Ref<Tweener> Path(RigidBody& body, std::vector<Vector3> waypoints, float duration,
                              PathType type = PathType::Linear, PathMode mode = PathMode::Ignore);
+
+    /// With the waypoints in its parent's space, so that the path moves with the parent.
+    static Ref<Tweener> PathLocal(RigidBody& body, std::vector<Vector3> waypoints, float duration,
+                                  PathType type = PathType::Linear, PathMode mode = PathMode::Ignore);
 };
 
 }  // namespace Engine

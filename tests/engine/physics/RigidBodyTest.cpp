@@ -172,6 +172,15 @@ TEST(BodyTweens, MoveTurnJumpAndWalkTheBodyItself) {
     EXPECT_THAT(body->GetPosition(), Near(Vector3(10, 2, 4), 1e-4f));
     EXPECT_THAT(body->GetTransform().GetForward(), Near(Vector3(1, 0, 0), 1e-3f));
 
+    const auto stand = SceneObject::Create("stand");
+    stand->GetTransform().SetPosition({0, 10, 0});
+    body->GetSceneObject().SetParent(stand.get());
+    BodyTweens::PathLocal(*body, {{0, 0, 0}, {1, 0, 0}}, 1);
+    Frames::RunFor(0.5);
+    stand->GetTransform().SetPosition({0, 20, 0});
+    Frames::RunFor(0.6);
+    EXPECT_THAT(body->GetPosition(), Near(Vector3(1, 20, 0), 1e-4f)) << "along with its parent";
+
     BodyTweens::Move(*body, {0, 0, 0}, 1);
     body->GetSceneObject().DestroyNow();
     Frames::RunFor(0.5);
