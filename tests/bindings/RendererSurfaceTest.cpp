@@ -34,6 +34,11 @@ TEST_F(RendererSurface, CamerasConvertPointsThroughTheirTargetAndListThemselves)
         {"local ray = camera:ScreenPointToRay(Vector2.New(100, 50)); return Round(ray.direction), "
          "Round(ray:GetPoint(10))",
          "0 0 1, 0 0 0"},
+        {"local ray = camera:ViewportPointToRay(Vector2.New(0.5, 0.5)); return Round(ray:GetPoint(10))", "0 0 0"},
+        {"local copy = Camera.New(SceneObject.New('copy')); camera.fieldOfView = 40; copy:CopyFrom(camera); "
+         "copy.isEnabled = false; "
+         "return copy.fieldOfView, copy.targetTexture == target, copy.pixelWidth",
+         "40, true, 200"},
         {"camera.orthographic = true; camera.orthographicSize = 5; "
          "return Round(camera:WorldToViewportPoint(Vector3.New(10, 5, 0)))",
          "1 1 10"},
@@ -212,6 +217,7 @@ TEST_F(RendererSurface, RigidBodiesTweenThemselvesAndTakeForcesAtPoints) {
         {"body:TweenPath({Vector3.New(2, 3, 8)}, 1, Tweening.Motion.PathType.CatmullRom, "
          "Tweening.Motion.PathMode.Full3D)",
          "2 3 8, 0 0 0"},
+        {"body:TweenPathLocal({Vector3.New(0, 3, 8)}, 1)", "0 3 8, 0 0 0"},
     };
     for (const auto& [tween, expected] : cases) {
         ExpectResults({{fmt::format("{}; return Tweening.Motion.Tweens.IsTweening(body)", tween), "true"}});

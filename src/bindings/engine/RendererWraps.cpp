@@ -64,6 +64,8 @@ BRASCA_UNIT(Engine_ParticleSystemWrap) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("emissionRate", &ParticleSystem::emissionRate)
         .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("coneRadius", &ParticleSystem::coneRadius)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("fadesOut", &ParticleSystem::fadesOut)
         .Property("time", &ParticleSystem::GetTime, &ParticleSystem::SetTime)

@@ -15,6 +15,13 @@ namespace {
 
 const Registration<ParticleSystem> ParticleSystemRegistration;
 
+/// A point on the disc about z, spread evenly over it.
+Vector3 OnDisc(float radius) {
+    if (!(radius > 0)) return Vector3(0);
+    const float distance = radius * std::sqrt(Random::Float(0, 1)), turn = Random::Float(0, glm::two_pi<float>());
+    return {distance * std::cos(turn), distance * std::sin(turn), 0};
+}
+
 /// A direction inside the cone about z, spread evenly over the cone's cap.
 Vector3 InCone(float halfAngle) {
     const float most = glm::radians(std::clamp(halfAngle, 0.0f, 180.0f));
@@ -55,7 +62,7 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform.GetPosition();
     const Rotation rotation = transform.GetRotation();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i)
-        _particles.push_back({.position = origin,
+        _particles.push_back({.position = origin + rotation * OnDisc(coneRadius),
                               .velocity = rotation * InCone(coneAngle) * startSpeed,
                               .lifetime = std::max(startLifetime, 0.0f),
                               .size = startSize,
@@ -111,6 +118,7 @@ void ParticleSystem::ListFields(FieldList& fields) {
     fields.Add("startLifetime", startLifetime).Add("startSpeed", startSpeed).Add("startSize", startSize);
     fields.Add("startColor", startColor).Add("gravity", gravity).Add("emissionRate", emissionRate);
     fields.Add("coneAngle", coneAngle).Add("maxParticles", maxParticles).Add("fadesOut", fadesOut);
+    fields.Add("coneRadius", coneRadius).Add("simulationSpeed", simulationSpeed);
 }
 
 void ParticleSystem::ListMethods(MethodList& methods) {
@@ -126,7 +134,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnFrame() {
-    if (!_isPaused) Simulate(Time::GetDelta());
+    if (!_isPaused) Simulate(Time::GetDelta() * simulationSpeed);
 }
 
 }  // namespace Engine

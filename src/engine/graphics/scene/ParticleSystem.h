@@ -37,6 +37,12 @@ public:
 
     /// Half the cone's opening, in degrees; 0 fires straight along z.
     float coneAngle = 25;
+
+    /// Of the disc about z that particles are born on; 0 is the object's own place.
+    float coneRadius = 0;
+
+    /// Times game time: 2 runs the particles twice as fast.
+    float simulationSpeed = 1;
     int maxParticles = 1000;
 
     /// Alpha falls to 0 over a particle's life.
@@ -69,7 +75,7 @@ public:
     void SetTime(float seconds);
     std::span<const Particle> GetParticles() const { return _particles; }
 
-    /// Advances as a frame does.
+    /// Advances as a frame does, by these seconds of its own time.
     void Simulate(float seconds);
 
     Bounds GetBounds() const override;

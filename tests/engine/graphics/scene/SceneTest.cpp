@@ -206,6 +206,15 @@ TEST(CameraPoints, FollowASetAspectUntilItIsReset) {
     EXPECT_THAT(flat->WorldToViewportPoint({5, 5, 0}), Near(Vector3(0.75f, 1, 10), 1e-4f));
     flat->SetAspect(-3);
     EXPECT_FLOAT_EQ(flat->GetAspect(), 2) << "no aspect is the target's";
+    EXPECT_THAT(flat->ViewportPointToRay({1, 1}).origin, Near(Vector3(10, 5, -10 + 0.3f), 1e-4f));
+
+    const auto copy = MakeCamera({3, 0, 0});
+    flat->SetRect({0, 0, 0.5f, 1});
+    copy->CopyFrom(*flat);
+    EXPECT_TRUE(copy->IsOrthographic());
+    EXPECT_EQ(copy->GetTargetTexture(), flat->GetTargetTexture());
+    EXPECT_FLOAT_EQ(copy->GetAspect(), 1);
+    EXPECT_THAT(copy->GetTransform().GetPosition(), Near(Vector3(3, 0, 0)));
     EXPECT_THROW(flat->Render(), Error) << "without a display";
 }
 
@@ -268,6 +277,25 @@ TEST(Particles, HoldStillWhilePausedAndGoOnWhereTheyWere) {
     EXPECT_FLOAT_EQ(system->GetTime(), 1);
     system->SetTime(NAN);
     EXPECT_FLOAT_EQ(system->GetTime(), 0);
+
+    system->Clear();
+    system->simulationSpeed = 2;
+    system->SetTime(0);
+    Testing::Frames::RunFor(0.25);
+    EXPECT_NEAR(system->GetTime(), 0.5f, 0.05f) << "twice as fast";
+
+    system->coneRadius = 3;
+    system->GetTransform().SetAngles({90, 0, 0});
+    system->Emit(20);
+    float farthest = 0;
+    for (const ParticleSystem::Particle& particle : system->GetParticles()) {
+        const Vector3 born = particle.position - system->GetTransform().GetPosition();
+        if (particle.age > 0) continue;
+        EXPECT_NEAR(born.y, 0, 1e-4f) << "on the disc across the object's z axis, here the world's down";
+        farthest = std::max(farthest, glm::length(born));
+    }
+    EXPECT_GT(farthest, 1);
+    EXPECT_LE(farthest, 3 + 1e-4f);
 
     system->Stop();
     EXPECT_FALSE(system->IsStopped()) << "its particles live on";
