@@ -34,7 +34,7 @@ Vector3 InCone(float halfAngle) {
 }  // namespace
 
 void ParticleSystem::Play() {
-    if (std::exchange(_isPaused, false)) return;
+    if (std::exchange(_isPaused, false) && _isPlaying) return;
     _isPlaying = true;
     _time = 0;
     _owedBirths = 0;

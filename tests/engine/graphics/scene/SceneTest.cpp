@@ -301,6 +301,10 @@ TEST(Particles, HoldStillWhilePausedAndGoOnWhereTheyWere) {
     EXPECT_FALSE(system->IsStopped()) << "its particles live on";
     system->Simulate(10);
     EXPECT_TRUE(system->IsStopped());
+    system->Pause();
+    system->Play();
+    EXPECT_TRUE(system->IsPlaying()) << "a stopped round starts again";
+    EXPECT_FLOAT_EQ(system->GetTime(), 0);
 }
 
 TEST(Particles, BecomeQuadsThatFaceTheCamera) {
