@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/scene/Camera.h"
 #include "engine/graphics/scene/MeshRenderer.h"
@@ -32,6 +34,11 @@ TEST_F(RendererSurface, CamerasConvertPointsThroughTheirTargetAndListThemselves)
         {"local ray = camera:ScreenPointToRay(Vector2.New(100, 50)); return Round(ray.direction), "
          "Round(ray:GetPoint(10))",
          "0 0 1, 0 0 0"},
+        {"local ray = camera:ViewportPointToRay(Vector2.New(0.5, 0.5)); return Round(ray:GetPoint(10))", "0 0 0"},
+        {"local copy = Camera.New(SceneObject.New('copy')); camera.fieldOfView = 40; copy:CopyFrom(camera); "
+         "copy.isEnabled = false; "
+         "return copy.fieldOfView, copy.targetTexture == target, copy.pixelWidth",
+         "40, true, 200"},
         {"camera.orthographic = true; camera.orthographicSize = 5; "
          "return Round(camera:WorldToViewportPoint(Vector3.New(10, 5, 0)))",
          "1 1 10"},
@@ -185,6 +192,110 @@ TEST_F(RendererSurface, RigidBodiesAreRequiredAndThenFallPushedAndFrozen) {
         {{"body.velocity.y < -0.9 and body.velocity.y > -1.1, body.position.y < 0, "
           "Round(body.transform.angles)",
           "true, true, 0 0 0"}});
+}
+
+TEST_F(RendererSurface, CameraAndSoundTweensReachTheirEnds) {
+    lua->Run(
+        "eye = SceneObject.New('eye'); camera = Camera.New(eye); camera.isEnabled = false; "
+        "source = AudioSource.New(eye)");
+    struct Case {
+        const char* tween;
+        const char* result;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"camera:TweenFieldOfView(30, 1)", "camera.fieldOfView", "30"},
+        {"camera:TweenOrthographicSize(2, 1)", "camera.orthographicSize", "2"},
+        {"camera:TweenBackgroundColor(Color.New(1, 0, 0, 1), 1)", "camera.backgroundColor.r, camera.backgroundColor.b",
+         "1, 0"},
+        {"camera:TweenNearClipPlane(1, 1)", "camera.nearClipPlane", "1"},
+        {"camera:TweenFarClipPlane(50, 1)", "camera.farClipPlane", "50"},
+        {"camera:TweenAspect(0.5, 1)", "camera.aspect", "0.5"},
+        {"camera:TweenRect(Rect.New(0.5, 0, 0.5, 1), 1)", "camera.rect.x, camera.rect.width", "0.5, 0.5"},
+        {"camera:TweenPixelRect(Rect.New(0, 0, Screen.width / 4, Screen.height), 1)",
+         "camera.pixelRect.x, camera.pixelWidth == Screen.width / 4", "0, true"},
+        {"camera:TweenShakePosition(1, Vector3.New(2, 2, 0))", "Round(eye.transform.localPosition)", "0 0 0"},
+        {"camera:TweenShakeRotation(1, Vector3.New(0, 0, 30), 4, 0)", "Round(eye.transform.localAngles)", "0 0 0"},
+        {"source:TweenPitch(2, 1)", "source.pitch", "2"},
+        {"source:TweenPan(-1, 1)", "source.pan", "-1"},
+    };
+    for (const auto& [tween, result, expected] : cases) {
+        ExpectResults({{fmt::format("local t = {}; return t ~= nil", tween), "true"}});
+        Frames::RunFor(1.1);
+        ExpectResults({{fmt::format("return {}", result), expected}});
+    }
+    ExpectResults(
+        {{"camera.rect = Rect.New(0, 0, 1, 1); camera:ResetAspect(); return math.abs(camera.aspect - Screen.width / "
+          "Screen.height) < 1e-5",
+          "true"}});
+    ExpectErrors({{"camera:Render()", "no display"}, {"camera:TweenShakePosition()", "arguments"}});
+}
+
+TEST_F(RendererSurface, ParticleSystemsPauseAndKeepTheirTime) {
+    ExpectResults({
+        {"fire = ParticleSystem.New(SceneObject.New('fire')); fire.duration = 2; fire:Simulate(0.5); "
+         "return fire.time, fire.isStopped",
+         "0.5, false"},
+        {"fire:Pause(); local count = fire.particleCount; return fire.isPaused, fire.isPlaying, count > 0",
+         "true, false, true"},
+    });
+    Frames::RunFor(0.5);
+    ExpectResults({
+        {"return fire.time", "0.5"},
+        {"fire:Play(); fire:Simulate(0.25); return fire.time, fire.isPaused", "0.75, false"},
+        {"fire.time = 9; return fire.time", "2"},
+        {"fire:Stop(); fire:Clear(); return fire.isStopped, fire.isAlive", "true, false"},
+    });
+    ExpectErrors({{"fire.isStopped = true", ""}, {"fire.time = 'late'", "number"}});
+}
+
+TEST_F(RendererSurface, RigidBodiesTweenThemselvesAndTakeForcesAtPoints) {
+    lua->Run(
+        "local Body = require('Engine.RigidBody'); body = Body.New(SceneObject.New('crate')); "
+        "body.useGravity = false; body.angularDrag = 0");
+    ExpectResults({
+        {"body.centerOfMass = Vector3.New(1, 0, 0); return Round(body.worldCenterOfMass), body.maxAngularVelocity > 0",
+         "1 0 0, true"},
+        {"body:AddForceAtPosition(Vector3.New(0, 1, 0), Vector3.New(2, 0, 0), Engine.ForceMode.VelocityChange); "
+         "return Round(body.velocity), Round(body:GetPointVelocity(Vector3.New(1, 0, 0)))",
+         "0 1 0, 0 1 0"},
+        {"body:Halt(); body:AddExplosionForce(8, Vector3.New(-1, 0, 0), 4); return body.velocity.x", "0"},
+        {"body:AddExplosionForce(8, Vector3.New(-1, 0, 0), 4, 0, Engine.ForceMode.VelocityChange); "
+         "return Round(body.velocity)",
+         "4 0 0"},
+        {"body:Halt(); body:AddRelativeForce(Vector3.New(0, 0, 3), Engine.ForceMode.VelocityChange); "
+         "body:AddRelativeTorque(Vector3.Zero); return Round(body.velocity)",
+         "0 0 3"},
+        {"body:Sleep(); return body:IsSleeping(), Round(body.velocity)", "true, 0 0 0"},
+        {"body:WakeUp(); body.maxAngularVelocity = 45; return body:IsSleeping(), body.maxAngularVelocity", "false, 45"},
+    });
+
+    // Each tween's defaults; the body is kinematic so that only the tweens move it.
+    lua->Run("body.isKinematic = true; body.centerOfMass = Vector3.Zero");
+    struct Case {
+        const char* tween;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"body:TweenMove(Vector3.New(2, 0, 0), 1)", "2 0 0, 0 0 0"},
+        {"body:TweenMoveY(3, 1)", "2 3 0, 0 0 0"},
+        {"body:TweenMoveX(0, 1); body:TweenMoveZ(1, 1)", "0 3 1, 0 0 0"},
+        {"body:TweenRotate(Vector3.New(0, 90, 0), 1)", "0 3 1, 0 90 0"},
+        {"body:TweenRotate(Vector3.New(0, -90, 0), 1, Tweening.Motion.RotateMode.WorldAxisAdd)", "0 3 1, 0 0 0"},
+        {"body:TweenLookAt(Vector3.New(5, 3, 1), 1)", "0 3 1, 0 90 0"},
+        {"body:TweenJump(Vector3.New(0, 3, 4), 2, 2, 1)", "0 3 4, 0 90 0"},
+        {"body:TweenPath({Vector3.New(0, 3, 6), Vector3.New(2, 3, 6)}, 1)", "2 3 6, 0 90 0"},
+        {"body:TweenPath({Vector3.New(2, 3, 8)}, 1, Tweening.Motion.PathType.CatmullRom, "
+         "Tweening.Motion.PathMode.Full3D)",
+         "2 3 8, 0 0 0"},
+        {"body:TweenPathLocal({Vector3.New(0, 3, 8)}, 1)", "0 3 8, 0 0 0"},
+    };
+    for (const auto& [tween, expected] : cases) {
+        ExpectResults({{fmt::format("{}; return Tweening.Motion.Tweens.IsTweening(body)", tween), "true"}});
+        Frames::RunFor(1.1);
+        ExpectResults({{"return Round(body.position), Round(body.transform.angles)", expected}});
+    }
+    ExpectErrors({{"body:TweenMove(1, 1)", "Vector3 expected"}, {"body:TweenPath(Vector3.Zero, 1)", ""}});
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ BRASCA_UNIT(Engine_AudioSourceWrap) {
         .Method("GetOutputData", &AudioSource::GetOutputData)
         .Method("GetSpectrumData", &AudioSource::GetSpectrumData)
         .Method("TweenVolume", &AudioSource::TweenVolume)
+        .Method("TweenPitch", &AudioSource::TweenPitch)
+        .Method("TweenPan", &AudioSource::TweenPan)
         .StaticProperty("mixerTime", &Mixer::GetTime)
         .Property("clip", &AudioSource::GetClip, &AudioSource::SetClip)
         .Property("volume", &AudioSource::GetVolume, &AudioSource::SetVolume)

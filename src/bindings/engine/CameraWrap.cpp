@@ -14,7 +14,11 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
         .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
+        .Method("CopyFrom", &Camera::CopyFrom)
         .Method("Sees", &Camera::Sees)
+        .Method("Render", &Camera::Render)
+        .Method("ResetAspect", &Camera::ResetAspect)
         .StaticProperty("main", &Camera::GetMain)
         .StaticProperty("allCameras",
                         [] {
@@ -34,9 +38,11 @@ BRASCA_UNIT(Engine_CameraWrap) {
         .Property("targetTexture", &Camera::GetTargetTexture, &Camera::SetTargetTexture)
         .Property("depthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode)
         .Property("depthTexture", &Camera::GetDepthTexture)
+        .Property("rect", &Camera::GetRect, &Camera::SetRect)
+        .Property("pixelRect", &Camera::GetPixelRect, &Camera::SetPixelRect)
         .Property("pixelWidth", &Camera::GetPixelWidth)
         .Property("pixelHeight", &Camera::GetPixelHeight)
-        .Property("aspect", &Camera::GetAspect);
+        .Property("aspect", &Camera::GetAspect, &Camera::SetAspect);
     lua.Enumeration<DepthTextureMode>("DepthTextureMode");
 
     // What `ScreenPointToRay` gives.

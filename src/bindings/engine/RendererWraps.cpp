@@ -51,6 +51,7 @@ BRASCA_UNIT(Engine_ParticleSystemWrap) {
     lua.Class<ParticleSystem, Renderer>("ParticleSystem")
         .Constructor(AddTo<ParticleSystem>)
         .Method("Play", &ParticleSystem::Play)
+        .Method("Pause", &ParticleSystem::Pause)
         .Method("Stop", &ParticleSystem::Stop)
         .Method("Clear", &ParticleSystem::Clear)
         .Method("Emit", &ParticleSystem::Emit)
@@ -65,9 +66,14 @@ BRASCA_UNIT(Engine_ParticleSystemWrap) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("emissionRate", &ParticleSystem::emissionRate)
         .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("coneRadius", &ParticleSystem::coneRadius)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("fadesOut", &ParticleSystem::fadesOut)
+        .Property("time", &ParticleSystem::GetTime, &ParticleSystem::SetTime)
         .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("isPaused", &ParticleSystem::IsPaused)
+        .Property("isStopped", &ParticleSystem::IsStopped)
         .Property("isAlive", &ParticleSystem::IsAlive)
         .Property("particleCount",
                   [](const ParticleSystem& self) { return static_cast<int>(self.GetParticles().size()); });

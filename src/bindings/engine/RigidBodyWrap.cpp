@@ -1,9 +1,15 @@
 #include "bindings/Unit.h"
 #include "bindings/engine/SceneMembers.h"
+#include "engine/physics/BodyTweens.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Bindings {
 namespace {
+
+template <Tweens::AxisIndex Index>
+Ref<Tweener> MoveAlong(RigidBody& self, float end, float duration) {
+    return BodyTweens::Move(self, Index, end, duration);
+}
 
 void BindRigidBody(LuaState& lua) {
     using Body = RigidBody;
@@ -11,9 +17,28 @@ void BindRigidBody(LuaState& lua) {
         .Constructor(AddTo<Body>)
         .Method("AddForce", &Body::AddForce, Defaults(ForceMode::Force))
         .Method("AddTorque", &Body::AddTorque, Defaults(ForceMode::Force))
+        .Method("AddRelativeForce", &Body::AddRelativeForce, Defaults(ForceMode::Force))
+        .Method("AddRelativeTorque", &Body::AddRelativeTorque, Defaults(ForceMode::Force))
+        .Method("AddForceAtPosition", &Body::AddForceAtPosition, Defaults(ForceMode::Force))
+        .Method("AddExplosionForce", &Body::AddExplosionForce, Defaults(0.0f, ForceMode::Force))
+        .Method("GetPointVelocity", &Body::GetPointVelocity)
+        .Method("GetRelativePointVelocity", &Body::GetRelativePointVelocity)
+        .Method("Sleep", &Body::Sleep)
+        .Method("WakeUp", &Body::WakeUp)
+        .Method("IsSleeping", &Body::IsSleeping)
         .Method("MovePosition", &Body::MovePosition)
         .Method("MoveRotation", &Body::MoveRotation)
         .Method("Halt", &Body::Halt)
+        .Method("TweenMove",
+                [](Body& self, Vector3 end, float duration) { return BodyTweens::Move(self, end, duration); })
+        .Method("TweenMoveX", MoveAlong<Tweens::X>)
+        .Method("TweenMoveY", MoveAlong<Tweens::Y>)
+        .Method("TweenMoveZ", MoveAlong<Tweens::Z>)
+        .Method("TweenRotate", &BodyTweens::Rotate, Defaults(RotateMode::Fast))
+        .Method("TweenLookAt", &BodyTweens::LookAt, Defaults(Axis::Up))
+        .Method("TweenJump", &BodyTweens::Jump)
+        .Method("TweenPath", &BodyTweens::Path, Defaults(PathType::Linear, PathMode::Ignore))
+        .Method("TweenPathLocal", &BodyTweens::PathLocal, Defaults(PathType::Linear, PathMode::Ignore))
         .StaticProperty("gravity", &Body::GetGravity, &Body::SetGravity)
         .Property("mass", &Body::GetMass, &Body::SetMass)
         .Property("drag", &Body::GetDrag, &Body::SetDrag)
@@ -23,6 +48,9 @@ void BindRigidBody(LuaState& lua) {
         .Property("useGravity", &Body::UsesGravity, &Body::SetUsesGravity)
         .Property("isKinematic", &Body::IsKinematic, &Body::SetKinematic)
         .Property("freezeRotation", &Body::FreezesRotation, &Body::SetFreezesRotation)
+        .Property("centerOfMass", &Body::GetCenterOfMass, &Body::SetCenterOfMass)
+        .Property("worldCenterOfMass", &Body::GetWorldCenterOfMass)
+        .Property("maxAngularVelocity", &Body::GetMaxAngularVelocity, &Body::SetMaxAngularVelocity)
         .Property("position", &Body::GetPosition, &Body::MovePosition)
         .Property("rotation", &Body::GetRotation, &Body::MoveRotation);
     lua.Enumeration<ForceMode>("ForceMode");

@@ -1,6 +1,8 @@
 #include "bindings/Unit.h"
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/scene/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -87,6 +89,36 @@ Ref<Tweener> TweenScale(Material& self, Vector2 end, std::string_view name, floa
     return OfProperty(self, name, &Material::GetTextureScale, &Material::SetTextureScale, end, duration);
 }
 
+template <auto Get, auto Set>
+Ref<Tweener> CameraTween(Camera& self, std::invoke_result_t<decltype(Get), Camera&> end, float duration) {
+    return Tweens::Of(self, Get, Set, end, duration);
+}
+
+/// A camera shakes through its transform, so that what it films shakes.
+void AddCameraTweens(LuaState& lua) {
+    lua.Class<Camera, Behaviour>("Camera")
+        .Method("TweenFieldOfView", CameraTween<&Camera::GetFieldOfView, &Camera::SetFieldOfView>)
+        .Method("TweenOrthographicSize", CameraTween<&Camera::GetOrthographicSize, &Camera::SetOrthographicSize>)
+        .Method("TweenBackgroundColor", CameraTween<&Camera::GetBackground, &Camera::SetBackground>)
+        .Method("TweenNearClipPlane", CameraTween<&Camera::GetNearClip, &Camera::SetNearClip>)
+        .Method("TweenFarClipPlane", CameraTween<&Camera::GetFarClip, &Camera::SetFarClip>)
+        .Method("TweenAspect", CameraTween<&Camera::GetAspect, &Camera::SetAspect>)
+        .Method("TweenRect", CameraTween<&Camera::GetRect, &Camera::SetRect>)
+        .Method("TweenPixelRect", CameraTween<&Camera::GetPixelRect, &Camera::SetPixelRect>)
+        .Method(
+            "TweenShakePosition",
+            [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
+                return Tweens::ShakePosition(self.GetTransform(), duration, strength, vibrato, randomness);
+            },
+            Defaults(10, 1.0f))
+        .Method(
+            "TweenShakeRotation",
+            [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
+                return Tweens::ShakeRotation(self.GetTransform(), duration, strength, vibrato, randomness);
+            },
+            Defaults(10, 1.0f));
+}
+
 }  // namespace
 
 // Adds to classes that are bound already, so it comes after their units.
@@ -149,6 +181,7 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
                     return TweenScale(self, end, Material::TextureName, duration);
                 })
         .Method("TweenTextureScale", TweenScale);
+    AddCameraTweens(lua);
 }
 
 }  // namespace Bindings

@@ -133,6 +133,14 @@ Ref<Tweener> AudioSource::TweenVolume(float end, float duration) {
     return Tweens::Of(*this, &AudioSource::GetVolume, &AudioSource::SetVolume, end, duration);
 }
 
+Ref<Tweener> AudioSource::TweenPitch(float end, float duration) {
+    return Tweens::Of(*this, &AudioSource::GetPitch, &AudioSource::SetPitch, end, duration);
+}
+
+Ref<Tweener> AudioSource::TweenPan(float end, float duration) {
+    return Tweens::Of(*this, &AudioSource::GetPan, &AudioSource::SetPan, end, duration);
+}
+
 void AudioSource::ListFields(FieldList& fields) {
     Behaviour::ListFields(fields);
     fields.Add("clip", _clip).Add("volume", _volume).Add("pitch", _pitch).Add("pan", _pan);

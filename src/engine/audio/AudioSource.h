@@ -73,7 +73,10 @@ public:
     float GetTime() const;
     void SetTime(float seconds);
 
+    /// Each tweens its property through its setter, so the mixer hears every step.
     Ref<Tweener> TweenVolume(float end, float duration);
+    Ref<Tweener> TweenPitch(float end, float duration);
+    Ref<Tweener> TweenPan(float end, float duration);
 
     void ListFields(FieldList& fields) override;
     void ListMethods(MethodList& methods) override;

@@ -30,6 +30,10 @@ void Display::AddPainter(Pass pass, const Painter& painter) {
     Lasting<Painters>().at(static_cast<size_t>(pass)) += painter;
 }
 
+RenderTexture* Display::GetScreen() {
+    return current ? current->_screen.get() : nullptr;
+}
+
 Bitmap Display::ReadScreen() {
     if (!current) throw Error("there is no screen to read");
     return current->_screen->Read();

@@ -26,6 +26,9 @@ public:
 
     static void AddPainter(Pass pass, const Painter& painter);
 
+    /// What each frame is drawn into; null without a display.
+    static RenderTexture* GetScreen();
+
     /// The frame drawn last; in an end-of-frame routine, this one. Throws without a display.
     static Bitmap ReadScreen();
 

@@ -27,11 +27,11 @@ public:
     void SetAngularDrag(float drag) { _angularDrag = std::max(drag, 0.0f); }
 
     Vector3 GetVelocity() const { return _velocity; }
-    void SetVelocity(Vector3 velocity) { _velocity = velocity; }
+    void SetVelocity(Vector3 velocity);
 
     /// Degrees a second about each world axis.
     Vector3 GetAngularVelocity() const { return _angularVelocity; }
-    void SetAngularVelocity(Vector3 degrees) { _angularVelocity = degrees; }
+    void SetAngularVelocity(Vector3 degrees);
 
     bool UsesGravity() const { return _usesGravity; }
     void SetUsesGravity(bool uses) { _usesGravity = uses; }
@@ -39,6 +39,15 @@ public:
     /// Moved only by its transform and `MovePosition`: forces, gravity and velocity leave it alone.
     bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
+
+    /// Where forces at a point turn it about and where it turns about, in its object's space.
+    Vector3 GetCenterOfMass() const { return _centerOfMass; }
+    void SetCenterOfMass(Vector3 local) { _centerOfMass = local; }
+    Vector3 GetWorldCenterOfMass() const;
+
+    /// In degrees a second; a faster turn is slowed to it. Kept at zero or above.
+    float GetMaxAngularVelocity() const { return _maxAngularVelocity; }
+    void SetMaxAngularVelocity(float degrees) { _maxAngularVelocity = std::max(degrees, 0.0f); }
 
     /// Keeps it from turning, whatever its angular velocity.
     bool FreezesRotation() const { return _freezesRotation; }
@@ -49,6 +58,29 @@ public:
 
     /// In degrees a second squared for `Acceleration`, and scaled by the mass like a force otherwise.
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+    /// Along its own axes.
+    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+
+    /// The force, and the turn it gives about the centre of mass from `position` in the world, as if all the mass
+    /// were one unit from the centre.
+    void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
+
+    /// Pushes away from `centre`, with `force` there falling to nothing at `radius`, at the centre of mass;
+    /// `upwardsModifier` lowers the centre by that much so that the push lifts.
+    void AddExplosionForce(float force, Vector3 centre, float radius, float upwardsModifier = 0,
+                           ForceMode mode = ForceMode::Force);
+
+    /// How fast a point in the world moves with the body, its turn included; the relative form takes a point in its
+    /// object's space.
+    Vector3 GetPointVelocity(Vector3 point) const;
+    Vector3 GetRelativePointVelocity(Vector3 localPoint) const;
+
+    /// A sleeping body takes no steps until it is woken, by `WakeUp` or by a force, a torque or a velocity.
+    void Sleep();
+    void WakeUp() { _isSleeping = false; }
+    bool IsSleeping() const { return _isSleeping; }
 
     void MovePosition(Vector3 position);
     void MoveRotation(Rotation rotation);
@@ -76,6 +108,9 @@ private:
     bool _usesGravity = true;
     bool _isKinematic = false;
     bool _freezesRotation = false;
+    bool _isSleeping = false;
+    Vector3 _centerOfMass{0};
+    float _maxAngularVelocity = glm::degrees(7.0f);
 };
 
 }  // namespace Engine

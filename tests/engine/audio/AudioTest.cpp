@@ -255,6 +255,20 @@ TEST(AudioSource, ATemplatePlaysByItselfAndFades) {
     EXPECT_THAT(Mix(1), IsMono({0.1f}));
 }
 
+TEST(AudioSource, PitchAndPanTweensReachTheMixer) {
+    const auto source = Playing(Clip({0, 0.4f, 0.8f}, 1, 4));
+    source->SetLooping(true);
+    source->TweenPan(-1, 0.5f);
+    source->TweenPitch(2, 0.5f);
+    Frames::RunFor(0.6);
+    EXPECT_FLOAT_EQ(source->GetPan(), -1);
+    EXPECT_FLOAT_EQ(source->GetPitch(), 2);
+    // At twice the speed, three samples at twice the clip's rate walk once round its loop, all on the left.
+    const auto mix = Mix(3, 8);
+    EXPECT_THAT(mix, Each(Field(&Vector2::y, 0.0f)));
+    EXPECT_NEAR(mix[0].x + mix[1].x + mix[2].x, 1.2f, 1e-4f);
+}
+
 /// SDL's disk driver plays into one file and records from another.
 class DiskDevice : public Test {
 protected:

@@ -127,4 +127,12 @@ Tweener::Shape TweenShapes::Along(std::vector<Vector3> waypoints, PathType type)
     };
 }
 
+Rotation TweenShapes::Facing(Vector3 way, PathMode mode, Rotation current) {
+    if (mode == PathMode::TopDown2D) way.y = 0;
+    if (mode == PathMode::Sideways2D) way.z = 0;
+    if (mode == PathMode::Ignore || glm::length(way) < 1e-6f) return current;
+    if (mode == PathMode::Sideways2D) return FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+    return LookRotation(glm::normalize(way));
+}
+
 }  // namespace Engine

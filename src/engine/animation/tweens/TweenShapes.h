@@ -55,6 +55,9 @@ public:
 
     /// Along the path from the start value through `waypoints`.
     static Tweener::Shape Along(std::vector<Vector3> waypoints, PathType type);
+
+    /// The rotation that faces along `way` as `mode` allows; `current` when it allows none or there is no way.
+    static Rotation Facing(Vector3 way, PathMode mode, Rotation current);
 };
 
 }  // namespace Engine

@@ -90,15 +90,6 @@ Ref<Tweener> Turn(Transform& transform, GetRotation get, SetRotation set, Vector
     return Share(&tween->SetShortestTurn(mode == Fast));
 }
 
-/// The rotation that faces along `way` as `mode` allows; `current` when it allows none or there is no way.
-Rotation Facing(Vector3 way, PathMode mode, Rotation current) {
-    if (mode == PathMode::TopDown2D) way.y = 0;
-    if (mode == PathMode::Sideways2D) way.z = 0;
-    if (mode == PathMode::Ignore || glm::length(way) < 1e-6f) return current;
-    if (mode == PathMode::Sideways2D) return FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
-    return LookRotation(glm::normalize(way));
-}
-
 using GetPosition = Vector3 (Transform::*)() const;
 using SetPosition = void (Transform::*)(Vector3);
 
@@ -108,7 +99,7 @@ Ref<Tweener> Walk(Transform& transform, GetPosition get, SetPosition set, GetRot
     const auto step = [=](Transform& walker, Vector3 to) {
         const Vector3 from = (walker.*get)();
         (walker.*set)(to);
-        if (mode != PathMode::Ignore) (walker.*setTurn)(Facing(to - from, mode, (walker.*getTurn)()));
+        if (mode != PathMode::Ignore) (walker.*setTurn)(TweenShapes::Facing(to - from, mode, (walker.*getTurn)()));
     };
     const auto tween = Tweens::Of(transform, get, step, end, duration);
     return Share(&tween->SetShape(TweenShapes::Along(std::move(waypoints), type)));

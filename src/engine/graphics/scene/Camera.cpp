@@ -77,11 +77,38 @@ void Camera::SetDepth(float depth) {
     Insert(this);
 }
 
-PixelSize Camera::GetPixelSize() const {
+PixelSize Camera::GetTargetSize() const {
     return _targetTexture ? _targetTexture->GetSize() : Screen::GetSize();
 }
 
+namespace {
+
+/// From 0 to 1, and 0 for what is not a number.
+float Unit(float share) {
+    return share > 0 ? std::min(share, 1.0f) : 0.0f;
+}
+
+}  // namespace
+
+Rect Camera::GetPixelRect() const {
+    const Vector2 size = GetTargetSize();
+    const Vector2 min = glm::round(Vector2(Unit(_rect.x), Unit(_rect.y)) * size);
+    const Vector2 max = glm::round(Vector2(Unit(_rect.x + _rect.width), Unit(_rect.y + _rect.height)) * size);
+    return Rect::Between(min, glm::max(min, max));
+}
+
+void Camera::SetPixelRect(Rect pixels) {
+    const Vector2 size = glm::max(Vector2(GetTargetSize()), Vector2(1));
+    _rect = Rect::Between(pixels.Min() / size, pixels.Max() / size);
+}
+
+PixelSize Camera::GetPixelSize() const {
+    const Rect area = GetPixelRect();
+    return {static_cast<int>(area.width), static_cast<int>(area.height)};
+}
+
 float Camera::GetAspect() const {
+    if (_aspect > 0) return _aspect;
     const PixelSize size = GetPixelSize();
     return size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
 }
@@ -122,14 +149,14 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
-    const PixelSize size = GetPixelSize();
-    return {point.x / static_cast<float>(std::max(size.x, 1)), point.y / static_cast<float>(std::max(size.y, 1)),
-            point.z};
+    const Rect area = GetPixelRect();
+    const Vector2 inside = (Vector2(point) - area.Min()) / glm::max(area.Size(), Vector2(1));
+    return {inside, point.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const {
-    const PixelSize size = GetPixelSize();
-    return {point.x * static_cast<float>(size.x), point.y * static_cast<float>(size.y), point.z};
+    const Rect area = GetPixelRect();
+    return {area.Min() + Vector2(point) * area.Size(), point.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 point) const {
@@ -138,12 +165,36 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
     return {near, far - near};
 }
 
+Ray Camera::ViewportPointToRay(Vector2 point) const {
+    return ScreenPointToRay(Vector2(ViewportToScreenPoint({point, 0})));
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    _projection = other._projection;
+    _fieldOfView = other._fieldOfView;
+    _orthographicSize = other._orthographicSize;
+    _nearClip = other._nearClip;
+    _farClip = other._farClip;
+    SetDepth(other._depth);
+    _cullingMask = other._cullingMask;
+    _clear = other._clear;
+    _background = other._background;
+    _targetTexture = other._targetTexture;
+    _depthTextureMode = other._depthTextureMode;
+    _aspect = other._aspect;
+    _rect = other._rect;
+}
+
+void Camera::Render() {
+    SceneRenderer::Render(*this);
+}
+
 void Camera::ListFields(FieldList& fields) {
     Behaviour::ListFields(fields);
     fields.Add("projection", _projection).Add("fieldOfView", _fieldOfView).Add("orthographicSize", _orthographicSize);
     fields.Add("nearClip", _nearClip).Add("farClip", _farClip).Add("depth", _depth).Add("cullingMask", _cullingMask);
     fields.Add("clear", _clear).Add("background", _background).Add("targetTexture", _targetTexture);
-    fields.Add("depthTextureMode", _depthTextureMode);
+    fields.Add("depthTextureMode", _depthTextureMode).Add("rect", _rect);
 }
 
 void Camera::OnEnable() {

@@ -80,11 +80,22 @@ public:
     /// What the last frame left with `Depth`, of the target's size; null before that.
     const Ref<DepthTexture>& GetDepthTexture() const { return _depthTexture; }
 
-    /// The size of its target, the screen's without one.
+    /// The part of its target that it draws into, from 0 to 1 across and up; the rest is left as it was.
+    Rect GetRect() const { return _rect; }
+    void SetRect(Rect rect) { _rect = rect; }
+
+    /// The same in whole pixels of its target, the screen without one; kept inside the target.
+    Rect GetPixelRect() const;
+    void SetPixelRect(Rect pixels);
+
+    /// The size of its pixel rectangle.
     PixelSize GetPixelSize() const;
     int GetPixelWidth() const { return GetPixelSize().x; }
     int GetPixelHeight() const { return GetPixelSize().y; }
+    /// Width over height: its target's, unless set; `ResetAspect` goes back to the target's.
     float GetAspect() const;
+    void SetAspect(float aspect) { _aspect = aspect; }
+    void ResetAspect() { _aspect = 0; }
 
     Matrix GetWorldToCamera() const;
     Matrix GetProjectionMatrix() const;
@@ -101,6 +112,13 @@ public:
 
     /// From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 point) const;
+    Ray ViewportPointToRay(Vector2 point) const;
+
+    /// Takes every setting of `other`, its place and its object's excepted.
+    void CopyFrom(const Camera& other);
+
+    /// Films the scene into its target now, as a frame does, even while it is disabled; throws without a display.
+    void Render();
 
     void ListFields(FieldList& fields) override;
 
@@ -112,6 +130,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    PixelSize GetTargetSize() const;
 
     Projection _projection = Projection::Perspective;
     float _fieldOfView = 60;
@@ -125,6 +145,8 @@ private:
     Ref<RenderTexture> _targetTexture;
     DepthTextureMode _depthTextureMode = DepthTextureMode::None;
     Ref<DepthTexture> _depthTexture;
+    float _aspect = 0;  // Not above zero: the target's.
+    Rect _rect{0, 0, 1, 1};
 };
 
 }  // namespace Engine

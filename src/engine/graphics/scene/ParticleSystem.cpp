@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/FieldList.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,13 @@ namespace Engine {
 namespace {
 
 const Registration<ParticleSystem> ParticleSystemRegistration;
+
+/// A point on the disc about z, spread evenly over it.
+Vector3 OnDisc(float radius) {
+    if (!(radius > 0)) return Vector3(0);
+    const float distance = radius * std::sqrt(Random::Float(0, 1)), turn = Random::Float(0, glm::two_pi<float>());
+    return {distance * std::cos(turn), distance * std::sin(turn), 0};
+}
 
 /// A direction inside the cone about z, spread evenly over the cone's cap.
 Vector3 InCone(float halfAngle) {
@@ -26,14 +34,23 @@ Vector3 InCone(float halfAngle) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    if (std::exchange(_isPaused, false) && _isPlaying) return;
     _isPlaying = true;
     _time = 0;
     _owedBirths = 0;
     _particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
 }
 
+void ParticleSystem::Pause() {
+    _isPaused = true;
+}
+
 void ParticleSystem::Stop() {
-    _isPlaying = false;
+    _isPlaying = _isPaused = false;
+}
+
+void ParticleSystem::SetTime(float seconds) {
+    _time = seconds > 0 ? std::min(seconds, std::max(duration, 0.0f)) : 0;
 }
 
 void ParticleSystem::Clear() {
@@ -45,7 +62,7 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform.GetPosition();
     const Rotation rotation = transform.GetRotation();
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i)
-        _particles.push_back({.position = origin,
+        _particles.push_back({.position = origin + rotation * OnDisc(coneRadius),
                               .velocity = rotation * InCone(coneAngle) * startSpeed,
                               .lifetime = std::max(startLifetime, 0.0f),
                               .size = startSize,
@@ -72,11 +89,15 @@ void ParticleSystem::Simulate(float seconds) {
     if (!_isPlaying) return;
     const float emitting = looping ? seconds : std::clamp(duration - _time, 0.0f, seconds);
     _time += seconds;
+    if (looping && _time >= duration) _time = duration > 0 ? std::fmod(_time, duration) : 0;
     _owedBirths += std::max(emissionRate, 0.0f) * emitting;
     const float births = std::floor(_owedBirths);
     _owedBirths -= births;
     Emit(static_cast<int>(births));
-    if (!looping && _time >= duration) _isPlaying = false;
+    if (!looping && _time >= duration) {
+        _time = std::max(duration, 0.0f);
+        _isPlaying = false;
+    }
 }
 
 Bounds ParticleSystem::GetBounds() const {
@@ -97,11 +118,13 @@ void ParticleSystem::ListFields(FieldList& fields) {
     fields.Add("startLifetime", startLifetime).Add("startSpeed", startSpeed).Add("startSize", startSize);
     fields.Add("startColor", startColor).Add("gravity", gravity).Add("emissionRate", emissionRate);
     fields.Add("coneAngle", coneAngle).Add("maxParticles", maxParticles).Add("fadesOut", fadesOut);
+    fields.Add("coneRadius", coneRadius).Add("simulationSpeed", simulationSpeed);
 }
 
 void ParticleSystem::ListMethods(MethodList& methods) {
     Renderer::ListMethods(methods);
-    methods.Add("Play", this, &ParticleSystem::Play).Add("Stop", this, &ParticleSystem::Stop);
+    methods.Add("Play", this, &ParticleSystem::Play).Add("Pause", this, &ParticleSystem::Pause);
+    methods.Add("Stop", this, &ParticleSystem::Stop);
     methods.Add("Clear", this, &ParticleSystem::Clear);
 }
 
@@ -111,7 +134,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnFrame() {
-    Simulate(Time::GetDelta());
+    if (!_isPaused) Simulate(Time::GetDelta() * simulationSpeed);
 }
 
 }  // namespace Engine

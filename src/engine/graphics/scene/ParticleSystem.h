@@ -37,12 +37,22 @@ public:
 
     /// Half the cone's opening, in degrees; 0 fires straight along z.
     float coneAngle = 25;
+
+    /// Of the disc about z that particles are born on; 0 is the object's own place.
+    float coneRadius = 0;
+
+    /// Times game time: 2 runs the particles twice as fast.
+    float simulationSpeed = 1;
     int maxParticles = 1000;
 
     /// Alpha falls to 0 over a particle's life.
     bool fadesOut = true;
 
+    /// Starts a round of emission; after `Pause`, goes on where it was.
     void Play();
+
+    /// Holds births and particles still until `Play`; `Simulate` still moves them.
+    void Pause();
 
     /// Stops the births; the living particles live on.
     void Stop();
@@ -53,11 +63,19 @@ public:
     /// Births at once, up to `maxParticles`.
     void Emit(int count);
 
-    bool IsPlaying() const { return _isPlaying; }
-    bool IsAlive() const { return _isPlaying || !_particles.empty(); }
+    /// Giving births: playing and not paused.
+    bool IsPlaying() const { return _isPlaying && !_isPaused; }
+    bool IsPaused() const { return _isPaused; }
+    /// Neither playing nor paused, with no particle left.
+    bool IsStopped() const { return !IsAlive(); }
+    bool IsAlive() const { return _isPlaying || _isPaused || !_particles.empty(); }
+
+    /// Seconds into the round of emission, from 0 to `duration`.
+    float GetTime() const { return _time; }
+    void SetTime(float seconds);
     std::span<const Particle> GetParticles() const { return _particles; }
 
-    /// Advances as a frame does.
+    /// Advances as a frame does, by these seconds of its own time.
     void Simulate(float seconds);
 
     Bounds GetBounds() const override;
@@ -73,6 +91,7 @@ private:
     float _time = 0;
     float _owedBirths = 0;
     bool _isPlaying = false;
+    bool _isPaused = false;
 };
 
 }  // namespace Engine

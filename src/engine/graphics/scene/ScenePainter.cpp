@@ -122,16 +122,25 @@ void ApplyCulling(FaceCulling culling) {
     glCullFace(culling == FaceCulling::Back ? GL_BACK : GL_FRONT);
 }
 
+/// Aims the draws at the camera's rectangle of the target and clears only that, as the camera says.
 void Clear(Camera& camera, RenderTexture& target) {
-    switch (camera.GetClear()) {
-        case CameraClear::SolidColor: return target.Clear(camera.GetBackground());
-        case CameraClear::DepthOnly:
-            target.Activate();
-            glDisable(GL_SCISSOR_TEST);
-            glDepthMask(GL_TRUE);
-            return glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        case CameraClear::Nothing: return target.Activate();
+    target.Activate();
+    const Rect area = camera.GetPixelRect();
+    const auto x = static_cast<GLint>(area.x), y = static_cast<GLint>(area.y);
+    const auto width = static_cast<GLsizei>(area.width), height = static_cast<GLsizei>(area.height);
+    glViewport(x, y, width, height);
+    if (camera.GetClear() == CameraClear::Nothing) return;
+    GLbitfield buffers = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (camera.GetClear() == CameraClear::SolidColor) {
+        const Color color = camera.GetBackground();
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        buffers |= GL_COLOR_BUFFER_BIT;
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 /// The texture in slot `index`, or null for a slot that is missing or has no colour.

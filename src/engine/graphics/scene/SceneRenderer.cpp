@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/scene/Camera.h"
@@ -16,12 +17,13 @@ struct State {
     }
 
     void Paint(RenderTexture& screen) {
-        if (Camera::GetAll().empty()) return;
+        for (Camera* camera : Camera::GetAll()) Film(*camera, screen);
+    }
+
+    void Film(Camera& camera, RenderTexture& screen) {
         if (!painter) painter.emplace();
-        for (Camera* camera : Camera::GetAll()) {
-            draws.Prepare(*camera);
-            painter->Paint(*camera, draws, screen);
-        }
+        draws.Prepare(camera);
+        painter->Paint(camera, draws, screen);
     }
 
     SceneDraws draws;
@@ -32,6 +34,12 @@ struct State {
 
 void SceneRenderer::Start() {
     Lasting<State>();
+}
+
+void SceneRenderer::Render(Camera& camera) {
+    RenderTexture* screen = Display::GetScreen();
+    if (!screen) throw Error("there is no display to render the camera with");
+    Lasting<State>().Film(camera, *screen);
 }
 
 }  // namespace Engine

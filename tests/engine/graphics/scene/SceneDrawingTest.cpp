@@ -134,6 +134,53 @@ TEST(SceneDrawing, ACameraFilmsIntoAMultisampledTextureAndLeavesTheScreenAlone) 
     EXPECT_EQ(OffscreenDisplay::ColorAt(32, 32), Color::Black);
 }
 
+TEST(SceneDrawing, ADisabledCameraFilmsIntoItsTextureOnlyWhenAskedTo) {
+    const OffscreenDisplay display({64, 64});
+    Sun({90, 0, 0});
+    const auto target = Make<RenderTexture>(PixelSize(48, 32));
+    const auto camera = Film({0, 2, -3}, {30, 0, 0});
+    camera->SetTargetTexture(target);
+    camera->SetEnabled(false);
+    Place(Box(), Paint(Red), {0, 0, 0})->GetTransform().SetAngles({0, 30, 0});
+    Frames::Step();
+    EXPECT_EQ(target->Read().At(24, 16).a, 0) << "not filmed by the frame";
+
+    camera->Render();
+    const Bitmap picture = target->Read();
+    if (const char* folder = std::getenv("BRASCA_SCREENSHOTS"))
+        Files::Replace(Files::Path(folder) / "camera-rendered-on-demand.png", picture.ToPng());
+    EXPECT_EQ(picture.At(1, 30), Pixel::From(Sky));
+    int litRed = 0, box = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const Color color = picture.At(x, y).ToColor();
+            box += color != Sky;
+            litRed += color.r > 0.9f && color.g < 0.1f;
+        }
+    EXPECT_GT(litRed, 20) << "the top, in the sun";
+    EXPECT_GT(box, litRed + 20) << "and the sides, in the shade";
+    EXPECT_EQ(OffscreenDisplay::ColorAt(32, 32), Color::Black) << "the screen is left alone";
+
+    camera->SetTargetTexture(nullptr);
+    camera->Render();
+    EXPECT_EQ(Display::GetScreen()->Read().At(1, 62), Pixel::From(Sky)) << "without a target, onto the screen";
+}
+
+TEST(SceneDrawing, TwoCamerasShareTheScreenByTheirRectangles) {
+    const OffscreenDisplay display({64, 32});
+    const auto left = Film({0, 0, -2});
+    left->SetRect({0, 0, 0.5f, 1});
+    const auto right = Film({0, 0, -2});
+    right->SetRect({0.5f, 0, 0.5f, 1});
+    right->SetBackground(Color::White);
+    right->SetDepth(1);
+    Place(Box(true), Paint(Red, false), {0, 0, 0});
+    Frames::Step();
+    OffscreenDisplay::Keep("camera-rectangles");
+    for (const auto& [x, expected] : {std::pair{16, Red}, {48, Red}, {1, Sky}, {31, Sky}, {33, Color::White}})
+        EXPECT_EQ(OffscreenDisplay::ColorAt(x, 16), expected) << x;
+}
+
 TEST(SceneDrawing, LinearFogTintsAFarObjectAndSparesANearOne) {
     const OffscreenDisplay display({64, 64});
     RenderSettings::SetFog(true);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/scene/Camera.h"
 #include "engine/graphics/scene/Light.h"
@@ -217,6 +218,49 @@ TEST(Terrain, SamplesItsHeightsBetweenTheGridPointsAndDrawsThem) {
     EXPECT_THROW(terrain->SetHeights(3, {0, 0}), std::invalid_argument);
 }
 
+TEST(CameraPoints, LieInTheCamerasRectangleOfItsTarget) {
+    const auto camera = MakeCamera({0, 0, -10});
+    camera->SetRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(camera->GetPixelSize(), PixelSize(100, 100));
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1);
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 0}), Near(Vector3(150, 50, 10), 1e-3f));
+    EXPECT_THAT(camera->ScreenToWorldPoint({150, 50, 10}), Near(Vector3(0), 1e-3f));
+
+    camera->SetPixelRect({20, 10, 40, 60});
+    EXPECT_THAT(camera->GetRect().Min(), Near(Vector2(0.1f, 0.1f)));
+    EXPECT_THAT(camera->ScreenToViewportPoint({40, 40, 1}), Near(Vector3(0.5f, 0.5f, 1)));
+    // Kept inside the target, and nothing for what is not a number.
+    camera->SetRect({-1, 0.5f, 3, NAN});
+    const Rect area = camera->GetPixelRect();
+    EXPECT_THAT(area.Min(), Near(Vector2(0, 50)));
+    EXPECT_THAT(area.Size(), Near(Vector2(200, 0)));
+    EXPECT_EQ(camera->GetPixelHeight(), 0);
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1) << "no height";
+}
+
+TEST(CameraPoints, FollowASetAspectUntilItIsReset) {
+    const auto flat = MakeCamera({0, 0, -10}, Projection::Orthographic);
+    flat->SetOrthographicSize(5);
+    flat->SetAspect(1);
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 1);
+    EXPECT_THAT(flat->WorldToViewportPoint({5, 5, 0}), Near(Vector3(1, 1, 10), 1e-4f));
+    flat->ResetAspect();
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 2) << "the target's";
+    EXPECT_THAT(flat->WorldToViewportPoint({5, 5, 0}), Near(Vector3(0.75f, 1, 10), 1e-4f));
+    flat->SetAspect(-3);
+    EXPECT_FLOAT_EQ(flat->GetAspect(), 2) << "no aspect is the target's";
+    EXPECT_THAT(flat->ViewportPointToRay({1, 1}).origin, Near(Vector3(10, 5, -10 + 0.3f), 1e-4f));
+
+    const auto copy = MakeCamera({3, 0, 0});
+    flat->SetRect({0, 0, 0.5f, 1});
+    copy->CopyFrom(*flat);
+    EXPECT_TRUE(copy->IsOrthographic());
+    EXPECT_EQ(copy->GetTargetTexture(), flat->GetTargetTexture());
+    EXPECT_FLOAT_EQ(copy->GetAspect(), 1);
+    EXPECT_THAT(copy->GetTransform().GetPosition(), Near(Vector3(3, 0, 0)));
+    EXPECT_THROW(flat->Render(), Error) << "without a display";
+}
+
 TEST(Particles, AreBornAtTheRateFlyFallFadeAndDie) {
     const auto system = SceneObject::Create("sparks")->AddComponent<ParticleSystem>();
     constexpr float Step = 0.125f;  // Exact in binary, so that ages add up to the lifetime.
@@ -244,6 +288,66 @@ TEST(Particles, AreBornAtTheRateFlyFallFadeAndDie) {
     system->maxParticles = 3;
     system->Emit(5);
     EXPECT_EQ(system->GetParticles().size(), 3u);
+}
+
+TEST(Particles, HoldStillWhilePausedAndGoOnWhereTheyWere) {
+    const auto system = SceneObject::Create("sparks")->AddComponent<ParticleSystem>();
+    system->emissionRate = 4;
+    system->duration = 1;
+    system->startSpeed = 1;
+    system->coneAngle = 0;
+    Testing::Frames::RunFor(0.6);
+    const std::size_t born = system->GetParticles().size();
+    ASSERT_GT(born, 0u);
+    const Vector3 where = system->GetParticles()[0].position;
+    const float time = system->GetTime();
+
+    system->Pause();
+    EXPECT_TRUE(system->IsPaused());
+    EXPECT_FALSE(system->IsPlaying());
+    Testing::Frames::RunFor(0.5);
+    EXPECT_EQ(system->GetParticles().size(), born);
+    EXPECT_THAT(system->GetParticles()[0].position, Near(where));
+    EXPECT_FLOAT_EQ(system->GetTime(), time);
+
+    system->Play();
+    EXPECT_TRUE(system->IsPlaying());
+    Testing::Frames::RunFor(0.6);
+    EXPECT_GT(system->GetParticles().size(), born);
+    EXPECT_LT(system->GetTime(), 1) << "a looping round starts again";
+
+    system->SetTime(7);
+    EXPECT_FLOAT_EQ(system->GetTime(), 1);
+    system->SetTime(NAN);
+    EXPECT_FLOAT_EQ(system->GetTime(), 0);
+
+    system->Clear();
+    system->simulationSpeed = 2;
+    system->SetTime(0);
+    Testing::Frames::RunFor(0.25);
+    EXPECT_NEAR(system->GetTime(), 0.5f, 0.05f) << "twice as fast";
+
+    system->coneRadius = 3;
+    system->GetTransform().SetAngles({90, 0, 0});
+    system->Emit(20);
+    float farthest = 0;
+    for (const ParticleSystem::Particle& particle : system->GetParticles()) {
+        const Vector3 born = particle.position - system->GetTransform().GetPosition();
+        if (particle.age > 0) continue;
+        EXPECT_NEAR(born.y, 0, 1e-4f) << "on the disc across the object's z axis, here the world's down";
+        farthest = std::max(farthest, glm::length(born));
+    }
+    EXPECT_GT(farthest, 1);
+    EXPECT_LE(farthest, 3 + 1e-4f);
+
+    system->Stop();
+    EXPECT_FALSE(system->IsStopped()) << "its particles live on";
+    system->Simulate(10);
+    EXPECT_TRUE(system->IsStopped());
+    system->Pause();
+    system->Play();
+    EXPECT_TRUE(system->IsPlaying()) << "a stopped round starts again";
+    EXPECT_FLOAT_EQ(system->GetTime(), 0);
 }
 
 TEST(Particles, BecomeQuadsThatFaceTheCamera) {
