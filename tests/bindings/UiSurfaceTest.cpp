@@ -97,6 +97,10 @@ TEST_F(UiSurface, AnswersForTheDesktopItRunsOn) {
         {"local s = Sprite.New(nil, Rect.New(0, 0, 4, 2)); "
          "return #s.vertices, s.vertices[0], s.vertices[2], s.uv[2], #s.triangles, s.triangles[2]",
          "4, (-2, -1), (2, 1), (0, 0), 6, 2"},
+        {"local clip = AudioClip.New('made', 4, 1, 8000); "
+         "return clip:UnloadAudioData(), clip:LoadAudioData(), clip.loadState == AudioDataState.Loaded, "
+         "clip.preloadsAudioData",
+         "false, true, true, true"},
     });
 }
 
