@@ -91,6 +91,7 @@ TEST_F(UiSurface, AnswersForTheDesktopItRunsOn) {
          "return Screen.width, Screen.height, Screen.orientation == ScreenOrientation.Portrait",
          "600, 800, true"},
         {"Screen.orientation = ScreenOrientation.Landscape; return Screen.width", "800"},
+        {"Screen.isFullScreen = false; return Screen.isFullScreen, Screen.width, Screen.height", "false, 800, 600"},
         {"Input.supportsAccelerometer, Input.acceleration, Input.supportsGyroscope, Input.rotationRate",
          "false, (0, 0, 0), false, (0, 0, 0)"},
         {"Input.supportsCompass, Input.compassHeading, Input.supportsLocationService", "false, 0, false"},

@@ -23,7 +23,9 @@ BRASCA_UNIT(Engine_ScreenWrap) {
         .Constant("SleepAsTheSystemDoes", Screen::SleepAsTheSystemDoes)
         .StaticProperty("width", &Screen::GetWidth)
         .StaticProperty("height", &Screen::GetHeight)
-        .StaticProperty("isFullScreen", &Screen::IsFullScreen)
+        .StaticProperty(
+            "isFullScreen", &Screen::IsFullScreen,
+            [](bool isFullScreen) { Screen::SetResolution(Screen::GetWidth(), Screen::GetHeight(), isFullScreen); })
         .StaticProperty("orientation", &Screen::GetOrientation, &Screen::SetOrientation)
         .StaticProperty("sleepTimeout", &Screen::GetSleepTimeout, &Screen::SetSleepTimeout)
         .StaticProperty("targetFrameRate", &Screen::GetTargetFrameRate, &Screen::SetTargetFrameRate)
