@@ -1,4 +1,5 @@
 #include "engine/text/RightToLeft.h"
+#include "engine/ui/canvas/Masks.h"
 #include "resources/LanguageManager.h"
 #include "support/BoundLuaTest.h"
 #include "support/Content.h"
@@ -81,6 +82,62 @@ TEST_F(UiSurface, ATextMeshKeepsItsSettingsAndDrawsThroughTheObjectsRenderer) {
          "1, 2"},
         {"sign.text = 'ab'; return sign.sceneObject:GetComponent(Renderer) ~= nil, sign == sign", "true, true"},
     });
+}
+
+TEST_F(UiSurface, AnswersForTheDesktopItRunsOn) {
+    ExpectResults({
+        {"Screen.orientation == ScreenOrientation.Landscape", "true"},
+        {"Screen.orientation = ScreenOrientation.Portrait; Screen.orientation = ScreenOrientation.Portrait; "
+         "return Screen.width, Screen.height, Screen.orientation == ScreenOrientation.Portrait",
+         "600, 800, true"},
+        {"Screen.orientation = ScreenOrientation.Landscape; return Screen.width", "800"},
+        {"Screen.isFullScreen = false; return Screen.isFullScreen, Screen.width, Screen.height", "false, 800, 600"},
+        {"Input.supportsAccelerometer, Input.acceleration, Input.supportsGyroscope, Input.rotationRate",
+         "false, (0, 0, 0), false, (0, 0, 0)"},
+        {"Input.supportsCompass, Input.compassHeading, Input.supportsLocationService", "false, 0, false"},
+        {"local s = Sprite.New(nil, Rect.New(0, 0, 4, 2)); "
+         "return #s.vertices, s.vertices[0], s.vertices[2], s.uv[2], #s.triangles, s.triangles[2]",
+         "4, (-2, -1), (2, 1), (0, 0), 6, 2"},
+        {"local clip = AudioClip.New('made', 4, 1, 8000); "
+         "return clip:UnloadAudioData(), clip:LoadAudioData(), clip.loadState == AudioDataState.Loaded, "
+         "clip.preloadsAudioData",
+         "false, true, true, true"},
+    });
+}
+
+TEST_F(UiSurface, UiPartsGiveTheirCornersClipsAndKeyboards) {
+    const auto mask = stage.Add<Engine::RectMask>({350, 250, 50, 100});
+    SetGlobal("masked", Engine::Share(&mask->GetSceneObject()));
+    ExpectResults({
+        {"image = Add(root, UiImage); local local_, world = image.uiRect:GetLocalCorners(), "
+         "image.uiRect:GetWorldCorners(); return #local_, local_[0], local_[1], world[2], world[3]",
+         "4, (-50, -50, 0), (-50, 50, 0), (450, 350, 0), (450, 250, 0)"},
+        {"local r = image:GetClipRect(); return r.width, r.height, image:IsCulled()", "800, 600, false"},
+        {"clipped = Add(masked, UiImage); local r = clipped:GetClipRect(); "
+         "return r.x, r.y, r.width, r.height, clipped:IsCulled()",
+         "350, 250, 50, 100, false"},
+        {"clipped.uiRect.anchoredPosition = Vector2.New(200, 0); return clipped:IsCulled()", "true"},
+        {"clipped.isMaskable = false; return clipped:IsCulled(), clipped:GetClipRect().width", "false, 800"},
+        {"local before = image:IsActive(); image.sceneObject:SetActive(false); return before, image:IsActive()",
+         "true, false"},
+        {"image:IsActive(), UiBehaviour.IsDestroyed(image), clipped:IsDestroyed()", "false, false, false"},
+        {"sign = Add(root, TextMesh); sign.alignment = TextAlignment.Right; "
+         "return sign.alignment == TextAlignment.Right, sign.anchor == TextAnchor.MiddleCenter",
+         "true, true"},
+        {"field = Add(root, UiImage, InputField); local before = field.keyboardType; "
+         "field.contentType = InputField.ContentType.Pin; local pin = field.keyboardType; "
+         "field.keyboardType = InputField.KeyboardType.Email; "
+         "return before == InputField.KeyboardType.Default, pin == InputField.KeyboardType.Numbers, "
+         "field.keyboardType == InputField.KeyboardType.Email",
+         "true, true, true"},
+        {"local event = PointerEvent.New(); event.pointerId, event.button = 3, MouseButton.Secondary; "
+         "return event.pointerId, event.isPrimary",
+         "3, false"},
+    });
+    lua->Run("kept = clipped");
+    mask->GetSceneObject().DestroyNow();
+    ExpectResults({{"UiBehaviour.IsDestroyed(kept), kept:IsDestroyed()", "true, true"}});
+    ExpectErrors({{"kept:IsActive()", "destroyed"}});
 }
 
 TEST_F(UiSurface, ControlsAnnounceTheirValues) {

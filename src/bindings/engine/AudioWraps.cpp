@@ -52,10 +52,15 @@ BRASCA_UNIT(Engine_AudioClipWrap) {
         .Constructor(New<std::string, int, int, int>())
         .Method("ReadSamples", ReadSamples, Defaults(0))
         .Method("WriteSamples", &AudioClip::WriteSamples, Defaults(0))
+        .Method("LoadAudioData", &AudioClip::LoadData)
+        .Method("UnloadAudioData", &AudioClip::UnloadData)
+        .Property("loadState", &AudioClip::GetLoadState)
+        .Property("preloadsAudioData", &AudioClip::PreloadsData)
         .Property("sampleCount", &AudioClip::GetSampleCount)
         .Property("channels", &AudioClip::GetChannels)
         .Property("frequency", &AudioClip::GetFrequency)
         .Property("length", &AudioClip::GetLength);
+    lua.Enumeration<AudioDataState>("AudioDataState");
 }
 
 BRASCA_UNIT(Engine_MicrophoneWrap) {

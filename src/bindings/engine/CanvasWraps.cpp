@@ -37,6 +37,8 @@ BRASCA_UNIT(Engine_UiRectWrap) {
         .Method("GetBoundsIn", &UiRect::GetBoundsIn)
         .Method("ToLocal", &UiRect::ToLocal)
         .Method("Contains", &UiRect::Contains)
+        .Method("GetLocalCorners", &UiRect::GetLocalCorners)
+        .Method("GetWorldCorners", &UiRect::GetWorldCorners)
         .Property("anchorMin", &UiRect::GetAnchorMin, &UiRect::SetAnchorMin)
         .Property("anchorMax", &UiRect::GetAnchorMax, &UiRect::SetAnchorMax)
         .Property("pivot", &UiRect::GetPivot, &UiRect::SetPivot)
@@ -52,7 +54,11 @@ BRASCA_UNIT(Engine_UiRectWrap) {
 }
 
 BRASCA_UNIT(Engine_Pointer_UiBehaviourWrap) {
-    lua.Class<UiBehaviour, ScriptComponent>("UiBehaviour").Property("uiRect", &UiBehaviour::GetUiRect);
+    lua.Class<UiBehaviour, ScriptComponent>("UiBehaviour")
+        .Method("IsActive", &UiBehaviour::IsActiveAndEnabled)
+        // A destroyed one reads as nil, which is as gone.
+        .Function("IsDestroyed", [](const Ref<UiBehaviour>& self) { return !Alive(self); })
+        .Property("uiRect", &UiBehaviour::GetUiRect);
 }
 
 BRASCA_UNIT(Engine_CanvasGroupWrap) {

@@ -40,6 +40,8 @@ BRASCA_UNIT(Engine_UI_GraphicWrap) {
 
 BRASCA_UNIT(Engine_UI_MaskableGraphicWrap) {
     lua.Class<MaskableGraphic, Graphic>("MaskableGraphic")
+        .Method("GetClipRect", &MaskableGraphic::GetClipRect)
+        .Method("IsCulled", &MaskableGraphic::IsCulled)
         .Property("isMaskable", &MaskableGraphic::IsMaskable, &MaskableGraphic::SetMaskable);
 }
 

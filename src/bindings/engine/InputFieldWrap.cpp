@@ -39,6 +39,7 @@ BRASCA_UNIT(Engine_UI_InputFieldWrap) {
         .Property("selectionAnchor", &InputField::GetSelectionAnchor)
         .Property("characterLimit", &InputField::GetCharacterLimit, &InputField::SetCharacterLimit)
         .Property("contentType", &InputField::GetContentType, &InputField::SetContentType)
+        .Property("keyboardType", &InputField::GetKeyboardType, &InputField::SetKeyboardType)
         .Property("isMultiLine", &InputField::IsMultiLine, &InputField::SetMultiLine)
         .Property("label", &InputField::GetLabel, &InputField::SetLabel)
         .Property("placeholder", &InputField::GetPlaceholder, &InputField::SetPlaceholder)
@@ -49,6 +50,7 @@ BRASCA_UNIT(Engine_UI_InputFieldWrap) {
         .Property("onValueChanged", &InputField::onValueChanged)
         .Property("onEndEdit", &InputField::onEndEdit);
     lua.Enumeration<InputField::ContentType>("InputField.ContentType");
+    lua.Enumeration<InputField::KeyboardType>("InputField.KeyboardType");
 }
 
 }  // namespace Bindings

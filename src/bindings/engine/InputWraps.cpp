@@ -1,6 +1,7 @@
 #include "bindings/Unit.h"
 #include "engine/system/display/Screen.h"
 #include "engine/system/input/Input.h"
+#include "engine/system/input/Sensors.h"
 
 namespace Bindings {
 namespace {
@@ -22,10 +23,14 @@ BRASCA_UNIT(Engine_ScreenWrap) {
         .Constant("SleepAsTheSystemDoes", Screen::SleepAsTheSystemDoes)
         .StaticProperty("width", &Screen::GetWidth)
         .StaticProperty("height", &Screen::GetHeight)
-        .StaticProperty("isFullScreen", &Screen::IsFullScreen)
+        .StaticProperty(
+            "isFullScreen", &Screen::IsFullScreen,
+            [](bool isFullScreen) { Screen::SetResolution(Screen::GetWidth(), Screen::GetHeight(), isFullScreen); })
+        .StaticProperty("orientation", &Screen::GetOrientation, &Screen::SetOrientation)
         .StaticProperty("sleepTimeout", &Screen::GetSleepTimeout, &Screen::SetSleepTimeout)
         .StaticProperty("targetFrameRate", &Screen::GetTargetFrameRate, &Screen::SetTargetFrameRate)
         .StaticProperty("verticalSyncCount", &Screen::GetVerticalSyncCount, &Screen::SetVerticalSyncCount);
+    lua.Enumeration<ScreenOrientation>("ScreenOrientation");
 }
 
 BRASCA_UNIT(Engine_InputWrap) {
@@ -38,7 +43,14 @@ BRASCA_UNIT(Engine_InputWrap) {
         .StaticProperty("wheelDelta", &Input::GetWheelDelta)
         .StaticProperty("isAnyKeyHeld", &Input::IsAnyKeyHeld)
         .StaticProperty("touches", &Input::GetTouches)
-        .StaticProperty("touchCount", [] { return static_cast<int>(Input::GetTouches().size()); });
+        .StaticProperty("touchCount", [] { return static_cast<int>(Input::GetTouches().size()); })
+        .StaticProperty("supportsAccelerometer", &Sensors::HasAccelerometer)
+        .StaticProperty("acceleration", &Sensors::GetAcceleration)
+        .StaticProperty("supportsGyroscope", &Sensors::HasGyroscope)
+        .StaticProperty("rotationRate", &Sensors::GetRotationRate)
+        .StaticProperty("supportsCompass", &Sensors::HasCompass)
+        .StaticProperty("compassHeading", &Sensors::GetCompassHeading)
+        .StaticProperty("supportsLocationService", &Sensors::HasLocationService);
 
     lua.UnnamedClass<Touch>()
         .Property("id", &Touch::id)

@@ -23,7 +23,10 @@ BRASCA_UNIT(Engine_SpriteWrap) {
         .Property("rect", &Sprite::GetRect)
         .Property("border", &Sprite::GetBorder)
         .Property("pivot", &Sprite::GetPivot)
-        .Property("density", &Sprite::GetDensity);
+        .Property("density", &Sprite::GetDensity)
+        .Property("vertices", &Sprite::GetVertices)
+        .Property("uv", &Sprite::GetUvs)
+        .Property("triangles", &Sprite::GetTriangles);
 }
 
 }  // namespace Bindings

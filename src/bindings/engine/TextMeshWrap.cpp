@@ -20,11 +20,13 @@ BRASCA_UNIT(Engine_TextMeshWrap) {
         .Property("fontSize", &TextMesh::GetFontSize, &TextMesh::SetFontSize)
         .Property("fontStyle", &TextMesh::GetFontStyle, &TextMesh::SetFontStyle)
         .Property("anchor", &TextMesh::GetAnchor, &TextMesh::SetAnchor)
+        .Property("alignment", &TextMesh::GetAlignment, &TextMesh::SetAlignment)
         .Property("characterSize", &TextMesh::GetCharacterSize, &TextMesh::SetCharacterSize)
         .Property("lineSpacing", &TextMesh::GetLineSpacing, &TextMesh::SetLineSpacing)
         .Property("richText", &TextMesh::HasRichText, &TextMesh::SetRichText)
         .Property("color", &TextMesh::GetColor, &TextMesh::SetColor)
         .Property("offsetZ", &TextMesh::GetOffsetZ, &TextMesh::SetOffsetZ);
+    lua.Enumeration<TextAlignment>("TextAlignment");
 }
 
 }  // namespace Bindings

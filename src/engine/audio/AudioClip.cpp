@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Type.h"
 
 namespace Engine {
@@ -18,12 +19,25 @@ Waveform Silence(int sampleCount, int channels, int frequency) {
 
 }  // namespace
 
+std::span<const EnumEntry> EnumEntries(AudioDataState) {
+    using enum AudioDataState;
+    static constexpr EnumEntry Entries[] = {{"Unloaded", Unloaded}, {"Loaded", Loaded}, {"Failed", Failed}};
+    return Entries;
+}
+
 AudioClip::AudioClip(std::string name, int sampleCount, int channels, int frequency)
     : AudioClip(std::move(name), Silence(sampleCount, channels, frequency)) {}
 
 AudioClip::AudioClip(std::string name, Waveform waveform)
     : EngineObject(std::move(name)), _waveform(std::make_shared<Waveform>(std::move(waveform))) {
     CheckShape(std::ssize(_waveform->values) / std::max(_waveform->channels, 1), GetChannels(), GetFrequency());
+}
+
+AudioClip::AudioClip(std::string name, Decoder decoder, bool preloads)
+    : AudioClip(std::move(name), preloads ? decoder() : Waveform{}) {
+    _decoder = std::move(decoder);
+    _preloads = preloads;
+    _state = preloads ? AudioDataState::Loaded : AudioDataState::Unloaded;
 }
 
 void AudioClip::CheckShape(std::int64_t sampleCount, int channels, int frequency) {
@@ -47,7 +61,40 @@ void AudioClip::WriteSamples(std::span<const float> values, int offset) {
 
 Ref<const Waveform> AudioClip::GetWaveform() const {
     RequireAlive();
+    Load();
     return _waveform;
+}
+
+bool AudioClip::LoadData() {
+    RequireAlive();
+    Load();
+    return _state == AudioDataState::Loaded;
+}
+
+bool AudioClip::UnloadData() {
+    RequireAlive();
+    if (!_decoder) return false;
+    if (_state == AudioDataState::Loaded) {
+        // The voices that play it find that they are at its end.
+        const auto lock = Mixer::Lock();
+        _waveform->values = std::vector<float>();
+    }
+    _waveform = std::make_shared<Waveform>(Waveform{{}, GetChannels(), GetFrequency()});
+    _state = AudioDataState::Unloaded;
+    return true;
+}
+
+void AudioClip::Load() const {
+    if (_state != AudioDataState::Unloaded) return;
+    try {
+        Waveform waveform = _decoder();
+        CheckShape(std::ssize(waveform.values) / std::max(waveform.channels, 1), waveform.channels, waveform.frequency);
+        _waveform = std::make_shared<Waveform>(std::move(waveform));
+        _state = AudioDataState::Loaded;
+    } catch (const Error& error) {
+        Log::Error(fmt::format("the sound \"{}\" cannot be loaded: {}", GetName(), error.what()));
+        _state = AudioDataState::Failed;
+    }
 }
 
 std::span<float> AudioClip::ValuesFrom(int offset) const {

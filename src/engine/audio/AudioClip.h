@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/Enumeration.h"
 
 namespace Engine {
+
+/// Whether a clip's samples are in memory.
+enum class AudioDataState { Unloaded, Loaded, Failed };
+std::span<const EnumEntry> EnumEntries(AudioDataState);
 
 /// Sound in memory: values from -1 to 1, one for each channel of each sample in turn.
 struct Waveform {
@@ -28,6 +34,12 @@ public:
     AudioClip(std::string name, int sampleCount, int channels, int frequency);
     AudioClip(std::string name, Waveform waveform);
 
+    /// Makes the samples from what they were stored as; throws on a damaged store.
+    using Decoder = std::function<Waveform()>;
+
+    /// Decoded at once when it preloads, and then throws what the decoder throws; else when it is first needed.
+    AudioClip(std::string name, Decoder decoder, bool preloads);
+
     /// Throws when a clip cannot have that shape.
     static void CheckShape(std::int64_t sampleCount, int channels, int frequency);
 
@@ -42,14 +54,30 @@ public:
     void ReadSamples(std::span<float> values, int offset = 0) const;
     void WriteSamples(std::span<const float> values, int offset = 0);
 
+    /// Loads the samples if they are not in memory: what plays, reads or measures the clip needs them.
     Ref<const Waveform> GetWaveform() const;
+
+    AudioDataState GetLoadState() const { return _state; }
+    bool PreloadsData() const { return _preloads; }
+
+    /// Says whether the samples are in memory afterwards. A failure is logged, and not tried again.
+    bool LoadData();
+
+    /// Lets go of the samples until they are needed again, which stops what plays them. Only a clip that was decoded
+    /// can: it says whether it did.
+    bool UnloadData();
 
 private:
     std::span<float> ValuesFrom(int offset) const;
 
     void TearDown() override;
 
-    Ref<Waveform> _waveform;
+    void Load() const;
+
+    mutable Ref<Waveform> _waveform;
+    Decoder _decoder;
+    mutable AudioDataState _state = AudioDataState::Loaded;
+    bool _preloads = true;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Error.h"
+#include "engine/core/FieldList.h"
 
 namespace Engine {
 namespace {
@@ -61,9 +62,16 @@ Waveform DecodeOgg(ByteSpan file) {
     return sound;
 }
 
+/// The file stays in memory, so that the samples can be let go of and made again.
 template <Waveform (*Decode)(ByteSpan)>
 Ref<EngineObject> ReadClip(AssetReader& reader) {
-    return Make<AudioClip>(reader.GetAssetName(), Decode(reader.ReadBytes()));
+    bool preloads = true;
+    FieldList options;
+    options.Add("preload", preloads);
+    reader.ReadOptions(options);
+    const auto file = std::make_shared<const Bytes>(reader.ReadBytes());
+    return Make<AudioClip>(
+        reader.GetAssetName(), [file] { return Decode(*file); }, preloads);
 }
 
 const AssetFormat WavFormat(".wav", TypeOf<AudioClip>(), ReadClip<DecodeWav>);

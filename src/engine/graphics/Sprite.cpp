@@ -50,6 +50,18 @@ Vector2 Sprite::ToUv(Vector2 point) const {
     return Alive(_texture) ? (GetRect().Min() + point) / Vector2(_texture->GetSize()) : Vector2();
 }
 
+std::vector<Vector2> Sprite::GetVertices() const {
+    const Vector2 size = GetRect().Size();
+    const Vector2 min = -_pivot * size / GetDensity();
+    const Vector2 max = min + size / GetDensity();
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
+
+std::vector<Vector2> Sprite::GetUvs() const {
+    const Vector2 size = GetRect().Size();
+    return {ToUv({}), ToUv({size.x, 0}), ToUv(size), ToUv({0, size.y})};
+}
+
 void Sprite::ListFields(FieldList& fields) {
     fields.Add("texture", _texture).Add("rect", _rect).Add("border", _border);
     fields.Add("pivot", _pivot).Add("density", _density);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Rect.h"
 #include "engine/graphics/Texture.h"
 
@@ -29,6 +31,12 @@ public:
 
     /// The texture coordinates of a point, given in pixels from the sprite's lower left.
     Vector2 ToUv(Vector2 point) const;
+
+    /// The sprite as a mesh: the corners of its rectangle from the lower left round anticlockwise, in units about its
+    /// pivot, with their texture coordinates, and two triangles over them as indices of the corners.
+    std::vector<Vector2> GetVertices() const;
+    std::vector<Vector2> GetUvs() const;
+    std::vector<int> GetTriangles() const { return {0, 1, 2, 2, 3, 0}; }
 
     void ListFields(FieldList& fields) override;
 

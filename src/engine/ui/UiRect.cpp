@@ -67,6 +67,17 @@ Rect UiRect::GetBoundsIn(const Transform& space) const {
     return GetBounds(space.GetWorldToLocal() * GetLocalToWorld());
 }
 
+std::vector<Vector3> UiRect::GetLocalCorners() const {
+    const Rect& rect = GetRect();
+    return {{rect.Min(), 0}, {rect.x, rect.y + rect.height, 0}, {rect.Max(), 0}, {rect.x + rect.width, rect.y, 0}};
+}
+
+std::vector<Vector3> UiRect::GetWorldCorners() const {
+    std::vector<Vector3> corners = GetLocalCorners();
+    for (Vector3& corner : corners) corner = ToWorldPoint(corner);
+    return corners;
+}
+
 bool UiRect::Contains(Vector2 screenPoint) const {
     return GetRect().Contains(ToLocal(screenPoint)) && !GetScreenBounds().IsEmpty();
 }

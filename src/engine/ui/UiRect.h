@@ -68,6 +68,11 @@ public:
     Rect GetScreenBounds() const;
     Rect GetBoundsIn(const Transform& space) const;
 
+    /// The corners of its rectangle from the lower left round clockwise: in its own space, or in the world's, which
+    /// for an interface is the screen's.
+    std::vector<Vector3> GetLocalCorners() const;
+    std::vector<Vector3> GetWorldCorners() const;
+
     Vector2 ToLocal(Vector2 screenPoint) const { return ToLocalPoint({screenPoint, 0}); }
     bool Contains(Vector2 screenPoint) const;
 

@@ -98,6 +98,45 @@ TEST(AudioClip, LoadsFromWavAndOgg) {
     for (const size_t index : {1010, 2025, 3030}) EXPECT_NEAR(ValuesOf(*tone)[index], Tone(index), 0.03f);
 }
 
+TEST(AudioClip, OneFromAFileLetsGoOfItsSamplesAndMakesThemAgainWhenNeeded) {
+    const std::string wav = Wav({0, 16384, -32768, 8192}, 1);
+    const auto bundle = Testing::OpenBundle(
+        "sounds", {{"Tap.wav", wav}, {"Late.wav", wav}, {"Late.wav.options.json", R"({"preload": false})"}});
+    const auto tap = bundle->Load<AudioClip>("Tap"), late = bundle->Load<AudioClip>("Late");
+    ASSERT_TRUE(tap && late);
+    EXPECT_TRUE(tap->PreloadsData());
+    EXPECT_EQ(tap->GetLoadState(), AudioDataState::Loaded);
+    EXPECT_FALSE(late->PreloadsData());
+    EXPECT_EQ(late->GetLoadState(), AudioDataState::Unloaded);
+    EXPECT_TRUE(late->LoadData());
+    EXPECT_EQ(late->GetLoadState(), AudioDataState::Loaded);
+
+    const auto source = Playing(tap);
+    EXPECT_TRUE(tap->UnloadData());
+    EXPECT_EQ(tap->GetLoadState(), AudioDataState::Unloaded);
+    EXPECT_THAT(Mix(2), IsMono({0, 0})) << "what played it is at its end";
+    EXPECT_EQ(tap->GetSampleCount(), 4) << "reading it makes the samples again";
+    EXPECT_EQ(tap->GetLoadState(), AudioDataState::Loaded);
+
+    const auto made = Clip({1, 2});
+    EXPECT_FALSE(made->UnloadData()) << "it has nothing to make them again from";
+    EXPECT_EQ(made->GetLoadState(), AudioDataState::Loaded);
+    EXPECT_THAT(ValuesOf(*made), ElementsAre(1, 2));
+}
+
+TEST(AudioClip, ADamagedFileThatDoesNotPreloadFailsWhenLoadedAndStaysSilent) {
+    const auto clip = Make<AudioClip>(
+        "Broken", []() -> Waveform { throw Error("damaged"); }, false);
+    const Testing::LogCapture log;
+    EXPECT_FALSE(clip->LoadData());
+    EXPECT_EQ(clip->GetLoadState(), AudioDataState::Failed);
+    EXPECT_EQ(clip->GetSampleCount(), 0);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Broken")));
+    EXPECT_THROW(Make<AudioClip>(
+                     "Broken", []() -> Waveform { throw Error("damaged"); }, true),
+                 Error);
+}
+
 TEST(AudioClip, ADamagedFileIsALoggedLoadFailure) {
     const std::string wav = Wav(std::vector<std::int16_t>(100), 1), ogg = OggOfTone(4000);
     const Testing::Content content = {

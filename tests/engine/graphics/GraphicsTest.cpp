@@ -44,6 +44,16 @@ TEST(Pictures, LoadAsTextureAndSpriteWithTheirOptions) {
     EXPECT_EQ(As<PictureTexture>(sprite->GetTexture())->GetBitmap().At(0, 1), Red);
 }
 
+TEST(Pictures, ASpriteIsAQuadAboutItsPivotInUnitsOfItsDensity) {
+    const Sprite sprite(Make<PictureTexture>(Bitmap({8, 4}, White)), {2, 0, 4, 2}, {}, 2);
+    EXPECT_THAT(sprite.GetVertices(),
+                testing::ElementsAre(Vector2(-1, -0.5f), Vector2(1, -0.5f), Vector2(1, 0.5f), Vector2(-1, 0.5f)));
+    EXPECT_THAT(sprite.GetUvs(),
+                testing::ElementsAre(Vector2(0.25f, 0), Vector2(0.75f, 0), Vector2(0.75f, 0.5f), Vector2(0.25f, 0.5f)));
+    EXPECT_THAT(sprite.GetTriangles(), testing::ElementsAre(0, 1, 2, 2, 3, 0));
+    EXPECT_THAT(Sprite().GetVertices(), testing::Each(Vector2(0)));
+}
+
 TEST(Pictures, ADamagedOrHugeOneIsALoggedFailure) {
     const std::string good(AsText(Flag().ToPng()));
     const std::string huge = std::string(good).replace(16, 4, "\0\0\x7f\0", 4);

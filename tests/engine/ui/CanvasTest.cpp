@@ -107,6 +107,25 @@ TEST_F(Canvassing, TouchesFindWhatIsSeenFromTheTopDown) {
     EXPECT_THAT(Canvases::FindGraphicsAt({25, 25}), ElementsAre(bottom));
 }
 
+TEST_F(Canvassing, ARectangleGivesItsCornersAndAGraphicTheClipOfTheMasksAbove) {
+    const auto clip = Add<RectMask>({0, 0, 50, 50});
+    const auto inner = Add<RectMask>({20, 0, 100, 40}, clip);
+    const auto image = AddBox({10, 10, 20, 20}, Red, inner);
+    EXPECT_THAT(image->GetUiRect().GetLocalCorners(),
+                ElementsAre(Vector3(-10, -10, 0), Vector3(-10, 10, 0), Vector3(10, 10, 0), Vector3(10, -10, 0)));
+    image->GetUiRect().SetLocalScale({2, 1, 1});
+    EXPECT_THAT(image->GetUiRect().GetWorldCorners(),
+                ElementsAre(Vector3(20, 10, 0), Vector3(20, 30, 0), Vector3(60, 30, 0), Vector3(60, 10, 0)));
+
+    EXPECT_EQ(image->GetClipRect(), Rect(20, 0, 30, 40)) << "where both masks leave it room";
+    EXPECT_FALSE(image->IsCulled());
+    image->GetUiRect().SetAnchoredPosition({200, 200});
+    EXPECT_TRUE(image->IsCulled());
+    image->SetMaskable(false);
+    EXPECT_EQ(image->GetClipRect(), Rect::Between({}, Screen::GetSize()));
+    EXPECT_FALSE(image->IsCulled());
+}
+
 TEST_F(Canvassing, IsDrawnInOrderFadedAndMasked) {
     const Testing::OffscreenDisplay display;
     const auto raised = Add<Canvas>({0, 0, 10, 10});

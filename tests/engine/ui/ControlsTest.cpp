@@ -297,6 +297,21 @@ TEST_F(Typing, KeepsToItsContentTypeLimitAndValidator) {
     EXPECT_EQ(field->GetText(), "a");
 }
 
+TEST_F(Typing, AsksForTheKeyboardThatWasSetOrElseTheOneThatSuitsItsContent) {
+    using enum InputField::KeyboardType;
+    using Content = InputField::ContentType;
+    for (const auto& [content, set, asked] : {std::tuple{Content::Standard, Default, Default},
+                                              {Content::Integer, Default, Numbers},
+                                              {Content::Pin, Default, Numbers},
+                                              {Content::Decimal, Default, Decimal},
+                                              {Content::Integer, Phone, Phone},
+                                              {Content::Standard, Email, Email}}) {
+        field->SetContentType(content);
+        field->SetKeyboardType(set);
+        EXPECT_EQ(field->GetKeyboardType(), asked) << EnumName(content) << " " << EnumName(set);
+    }
+}
+
 TEST_F(Typing, ShowsThePartAroundTheCaretAndSelectsByDragging) {
     Hands::Type("the quick brown fox jumps");
     EXPECT_THAT(label->GetText(), AllOf(EndsWith("jumps"), Not(HasSubstr("quick"))));

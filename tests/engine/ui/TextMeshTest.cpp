@@ -54,6 +54,23 @@ TEST_F(TextMeshes, TheCharacterSizeScalesItAndTheFontSizeOnlySharpensIt) {
     EXPECT_EQ(sign->GetMesh()->GetVertexCount(), 0);
 }
 
+TEST_F(TextMeshes, LinesAlignWithinTheBlockThatTheAnchorPlaces) {
+    sign->SetText("I\nWWWW");
+    for (const auto& [alignment, share] : {std::pair(TextAlignment::Left, 0.0f), std::pair(TextAlignment::Center, 0.5f),
+                                           std::pair(TextAlignment::Right, 1.0f)}) {
+        sign->SetAlignment(alignment);
+        const Ref<Mesh> mesh = sign->GetMesh();
+        const Bounds block = mesh->GetBounds();
+        EXPECT_NEAR(block.center.x, 0, 0.1f) << "the anchor centres the block, whatever its lines do";
+        const auto [left, right] = std::minmax({mesh->positions[0].x, mesh->positions[1].x, mesh->positions[2].x});
+        const float width = block.extents.x * 2;
+        ASSERT_GT(width, 2 * (right - left));
+        EXPECT_NEAR(left + share * (right - left), block.GetMin().x + share * width, 0.12f) << EnumName(alignment);
+    }
+    sign->SetAnchor(TextAnchor::UpperLeft);
+    EXPECT_NEAR(sign->GetMesh()->GetBounds().GetMin().x, 0, 0.12f) << "the right-aligned block starts at its anchor";
+}
+
 TEST_F(TextMeshes, IsDrawnByTheSceneRendererFromTheGlyphAtlas) {
     const OffscreenDisplay display({64, 64});
     const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
@@ -78,6 +95,43 @@ TEST_F(TextMeshes, IsDrawnByTheSceneRendererFromTheGlyphAtlas) {
     EXPECT_GT(inked, 60) << "two letters in red";
     EXPECT_EQ(OffscreenDisplay::ColorAt(1, 1), Sky);
     EXPECT_THAT(OffscreenDisplay::ColorAt(32, 62), Near(Sky, 0.01f));
+}
+
+TEST_F(TextMeshes, DrawsItsThreeAlignments) {
+    const OffscreenDisplay display({96, 96});
+    const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(3);
+    camera->SetBackground(Sky);
+    const TextAlignment alignments[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
+    for (int i = 0; i < 3; ++i) {
+        const auto text = i == 0 ? sign : SceneObject::Create("sign")->AddComponent<TextMesh>();
+        text->GetTransform().SetPosition({0, 2 - 2.0f * i, 0});
+        text->SetText("I\nWWW");
+        text->SetColor(Red);
+        text->SetCharacterSize(0.8f);
+        text->SetAlignment(alignments[i]);
+    }
+    Frames::Step();
+    OffscreenDisplay::Keep("text-mesh-alignments");
+
+    // The short line of each block: where its ink is across, from the top block down.
+    std::vector<float> inkCentres;
+    for (const int y : {80, 48, 16}) {
+        int first = -1, last = -1;
+        for (int row = y; row < y + 12; ++row)
+            for (int x = 0; x < 96; ++x)
+                if (OffscreenDisplay::ColorAt(x, row).r > 0.5f) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(first, 0) << y;
+        inkCentres.push_back((first + last) / 2.0f);
+    }
+    EXPECT_LT(inkCentres[0], 40) << "left";
+    EXPECT_NEAR(inkCentres[1], 48, 4) << "centre";
+    EXPECT_GT(inkCentres[2], 56) << "right";
 }
 
 }  // namespace

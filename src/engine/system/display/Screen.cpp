@@ -23,6 +23,12 @@ ScreenState& State() {
 
 }  // namespace
 
+std::span<const EnumEntry> EnumEntries(ScreenOrientation) {
+    using enum ScreenOrientation;
+    static constexpr EnumEntry Entries[] = {{"Portrait", Portrait}, {"Landscape", Landscape}};
+    return Entries;
+}
+
 PixelSize Screen::GetSize() {
     return State().size;
 }
@@ -37,6 +43,16 @@ void Screen::SetResolution(int width, int height, bool isFullScreen) {
 
 bool Screen::IsFullScreen() {
     return State().isFullScreen;
+}
+
+ScreenOrientation Screen::GetOrientation() {
+    const PixelSize size = GetSize();
+    return size.x >= size.y ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    const PixelSize size = GetSize();
+    if (orientation != GetOrientation() && size.x != size.y) SetResolution(size.y, size.x, IsFullScreen());
 }
 
 int Screen::GetSleepTimeout() {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <span>
+
+#include "engine/core/Enumeration.h"
 #include "engine/core/Maths.h"
 
 namespace Engine {
 
 using PixelSize = glm::ivec2;
+
+/// A desktop has no sensor to turn its display: the shape of the screen is its orientation.
+enum class ScreenOrientation { Portrait, Landscape };
+std::span<const EnumEntry> EnumEntries(ScreenOrientation);
 
 /// The surface that the game draws on. It has a size also without a window; with one, it is scaled to fit it.
 class Screen {
@@ -21,6 +28,11 @@ public:
     /// side outside 1 to `LongestSide`.
     static void SetResolution(int width, int height, bool isFullScreen);
     static bool IsFullScreen();
+
+    /// Landscape when the screen is at least as wide as it is high. Setting the other one swaps the two sides, as a
+    /// phone does when it is turned.
+    static ScreenOrientation GetOrientation();
+    static void SetOrientation(ScreenOrientation orientation);
 
     /// Seconds, or one of the two constants. A desktop knows only "never" and its own setting.
     static int GetSleepTimeout();

@@ -31,6 +31,23 @@ std::span<const EnumEntry> EnumEntries(InputField::ContentType) {
     return Entries;
 }
 
+std::span<const EnumEntry> EnumEntries(InputField::KeyboardType) {
+    using enum InputField::KeyboardType;
+    static constexpr EnumEntry Entries[] = {{"Default", Default}, {"Numbers", Numbers}, {"Decimal", Decimal},
+                                            {"Email", Email},     {"Url", Url},         {"Phone", Phone}};
+    return Entries;
+}
+
+InputField::KeyboardType InputField::GetKeyboardType() const {
+    if (_keyboardType != KeyboardType::Default) return _keyboardType;
+    switch (_contentType) {
+        case ContentType::Integer:
+        case ContentType::Pin: return KeyboardType::Numbers;
+        case ContentType::Decimal: return KeyboardType::Decimal;
+        default: return KeyboardType::Default;
+    }
+}
+
 void InputField::SetText(const std::string& text) {
     RequireAlive();
     Store(text);
@@ -101,6 +118,7 @@ void InputField::WhileSelected(EventData& event) {
 void InputField::ListFields(FieldList& fields) {
     Selectable::ListFields(fields);
     fields.Add("text", _text).Add("characterLimit", _characterLimit).Add("contentType", _contentType);
+    fields.Add("keyboardType", _keyboardType);
     fields.Add("multiLine", _isMultiLine).Add("readOnly", isReadOnly).Add("selectionColor", selectionColor);
     fields.Add("label", _label).Add("placeholder", _placeholder);
     fields.Add("onValueChanged", *onValueChanged).Add("onEndEdit", *onEndEdit);

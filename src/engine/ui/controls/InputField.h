@@ -19,6 +19,9 @@ public:
     /// What may be typed. The last two show as stars, and cannot be copied.
     enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Password, Pin };
 
+    /// The keys that a touch screen's keyboard shows while it is edited. A desktop types on its own keyboard.
+    enum class KeyboardType { Default, Numbers, Decimal, Email, Url, Phone };
+
     /// Given the text, the place and the typed character; answers what to put there, which is nothing to refuse it.
     using Validator = Delegate<std::string(const std::string&, int, const std::string&)>;
 
@@ -38,6 +41,10 @@ public:
     void SetCharacterLimit(int limit);
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type) { Set(_contentType, type); }
+
+    /// The one set, or else the one that suits the content type.
+    KeyboardType GetKeyboardType() const;
+    void SetKeyboardType(KeyboardType type) { Set(_keyboardType, type); }
 
     /// The text wraps, and Enter starts a line.
     bool IsMultiLine() const { return _isMultiLine; }
@@ -107,6 +114,7 @@ private:
     std::string _text;
     int _characterLimit = 0;
     ContentType _contentType = ContentType::Standard;
+    KeyboardType _keyboardType = KeyboardType::Default;
     bool _isMultiLine = false;
     Ref<UiText> _label;
     Ref<Graphic> _placeholder;
@@ -120,5 +128,6 @@ private:
 };
 
 std::span<const EnumEntry> EnumEntries(InputField::ContentType);
+std::span<const EnumEntry> EnumEntries(InputField::KeyboardType);
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/core/FieldList.h"
+#include "engine/system/display/Screen.h"
 #include "engine/ui/canvas/Canvases.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -110,6 +111,21 @@ bool Graphic::Rebuild() {
     mesh.Clear();
     BuildMesh(mesh);
     return true;
+}
+
+Rect MaskableGraphic::GetClipRect() const {
+    RequireAlive();
+    Rect clip = Rect::Between({}, Screen::GetSize());
+    if (!_isMaskable) return clip;
+    // As the canvas clips when it draws: each rectangle mask, and each mask with a graphic, above this one.
+    for (const UiRect* rect = GetUiRect().GetParentRect(); rect; rect = rect->GetParentRect())
+        if ((rect->parts.mask && rect->parts.graphic) || rect->parts.rectMask)
+            clip = clip.Intersection(rect->GetScreenBounds());
+    return clip;
+}
+
+bool MaskableGraphic::IsCulled() const {
+    return GetClipRect().Intersection(GetUiRect().GetScreenBounds()).IsEmpty();
 }
 
 void MaskableGraphic::ListFields(FieldList& fields) {

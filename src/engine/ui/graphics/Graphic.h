@@ -82,6 +82,12 @@ public:
     bool IsMaskable() const override { return _isMaskable; }
     void SetMaskable(bool isMaskable) { _isMaskable = isMaskable; }
 
+    /// The part of the screen that the masks above leave it: all of it when it is not maskable.
+    Rect GetClipRect() const;
+
+    /// Whether it lies wholly outside that part, so that nothing of it shows.
+    bool IsCulled() const;
+
     void ListFields(FieldList& fields) override;
 
 private:

@@ -15,7 +15,17 @@ const Registration<TextMesh> TextMeshRegistration;
 
 constexpr int SmallestFontSize = 1;
 
+int ColumnOf(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+
 }  // namespace
+
+std::span<const EnumEntry> EnumEntries(TextAlignment) {
+    using enum TextAlignment;
+    static constexpr EnumEntry Entries[] = {{"Left", Left}, {"Center", Center}, {"Right", Right}};
+    return Entries;
+}
 
 void TextMesh::SetFontSize(int size) {
     Change(_settings.fontSize, std::max(size, SmallestFontSize));
@@ -31,7 +41,7 @@ const Ref<Mesh>& TextMesh::GetMesh() {
 void TextMesh::ListFields(FieldList& fields) {
     Behaviour::ListFields(fields);
     fields.Add("text", _text).Add("font", _settings.font).Add("fontSize", _settings.fontSize);
-    fields.Add("fontStyle", _settings.fontStyle).Add("anchor", _settings.alignment);
+    fields.Add("fontStyle", _settings.fontStyle).Add("anchor", _anchor).Add("alignment", _alignment);
     fields.Add("characterSize", _characterSize).Add("lineSpacing", _settings.lineSpacing);
     fields.Add("richText", _settings.richText).Add("color", _color).Add("offsetZ", _offsetZ);
 }
@@ -63,8 +73,12 @@ void TextMesh::OnDisable() {
 void TextMesh::Build() {
     _isDirty = false;
     _settings.fontSize = std::max(_settings.fontSize, SmallestFontSize);
-    // Laid out about a point, in glyph pixels, and then scaled so that a line is `characterSize` high.
+    // Laid out about a point, in glyph pixels, with the anchor's row and the alignment's column; then moved across so
+    // that the point is where the anchor says on the block, and scaled so that a line is `characterSize` high.
+    const int column = static_cast<int>(_alignment);
+    _settings.alignment = static_cast<TextAnchor>(static_cast<int>(_anchor) - ColumnOf(_anchor) + column);
     const TextLayout layout(ToUtf16(_text, IllFormed::Replace), _settings, Rect{0, 0, 0, 0}, 1, _color);
+    const float across = static_cast<float>(column - ColumnOf(_anchor)) / 2 * layout.GetSize().x;
     const std::vector<FlatVertex> vertices = layout.BuildVertices();
     _builtGeneration = GlyphAtlas::Get().GetGeneration();
     _material->texture = GlyphAtlas::Get().GetTexture();
@@ -80,7 +94,7 @@ void TextMesh::Build() {
         const auto corner = static_cast<std::int32_t>(_mesh->positions.size());
         for (std::size_t i = first; i < first + 4; ++i) {
             const FlatVertex& vertex = vertices[i];
-            _mesh->positions.emplace_back(vertex.position * scale, _offsetZ);
+            _mesh->positions.emplace_back((vertex.position + Vector2(across, 0)) * scale, _offsetZ);
             _mesh->uvs.push_back(vertex.uv);
             _mesh->colors.push_back(vertex.color.ToColor());
             _mesh->normals.push_back(-Axis::Forward);

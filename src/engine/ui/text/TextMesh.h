@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+/// How the lines of a block of text line up with each other.
+enum class TextAlignment { Left, Center, Right };
+std::span<const EnumEntry> EnumEntries(TextAlignment);
+
 /// A text in the 3D scene: its glyphs, from the interface's atlas, become the mesh that the `MeshRenderer` on its
 /// object draws. The text sits on the object's x-y plane and faces its back, as a sign does.
 class TextMesh final : public Behaviour {
@@ -24,9 +28,13 @@ public:
     FontStyle GetFontStyle() const { return _settings.fontStyle; }
     void SetFontStyle(FontStyle style) { Change(_settings.fontStyle, style); }
 
-    /// Where the object's origin is on the block of text, and so how its lines align.
-    TextAnchor GetAnchor() const { return _settings.alignment; }
-    void SetAnchor(TextAnchor anchor) { Change(_settings.alignment, anchor); }
+    /// Where the object's origin is on the block of text.
+    TextAnchor GetAnchor() const { return _anchor; }
+    void SetAnchor(TextAnchor anchor) { Change(_anchor, anchor); }
+
+    /// How its lines line up within the block, whatever the anchor.
+    TextAlignment GetAlignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { Change(_alignment, alignment); }
 
     /// Units of the object's space to one line of text.
     float GetCharacterSize() const { return _characterSize; }
@@ -68,7 +76,9 @@ private:
     void Build();
 
     std::string _text;
-    TextSettings _settings{.fontSize = 32, .alignment = TextAnchor::MiddleCenter, .wraps = false, .truncates = false};
+    TextSettings _settings{.fontSize = 32, .wraps = false, .truncates = false};
+    TextAnchor _anchor = TextAnchor::MiddleCenter;
+    TextAlignment _alignment = TextAlignment::Left;
     float _characterSize = 1;
     Color _color = Color::White;
     float _offsetZ = 0;
