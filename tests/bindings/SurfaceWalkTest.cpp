@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/script/binding/ClassRegistry.h"
@@ -203,6 +204,69 @@ TEST_F(SurfaceWalk, EveryMemberGivenJunkAnswersWithAResultOrAScriptError) {
     EXPECT_GT(classTables, 150);
     EXPECT_EQ(lua->Run("return WalkedClasses").AsNumber(), classTables);
     EXPECT_GT(lua->Run("return WalkedCalls").AsNumber(), 30000);
+}
+
+TEST_F(SurfaceWalk, TheEngineClassesStandOnTheirBases) {
+    std::map<std::string, std::string> bases;
+    for (const BoundClass& bound : lua->GetClasses().GetAll())
+        if (!bound.GetPath().empty()) bases[bound.GetPath()] = bound.GetBase() ? bound.GetBase()->GetPath() : "";
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"Tweening.Motion.Tween", "System.Object"},
+        {"Tweening.Motion.Sequence", "Tweening.Motion.Tween"},
+        {"Tweening.Motion.Tweener", "Tweening.Motion.Tween"},
+        {"Engine.Component", "Engine.EngineObject"},
+        {"Engine.Transform", "Engine.Component"},
+        {"Engine.Material", "Engine.EngineObject"},
+        {"Engine.Camera", "Engine.Behaviour"},
+        {"Engine.AudioSource", "Engine.Behaviour"},
+        {"Engine.UiRect", "Engine.Transform"},
+        {"Engine.CanvasGroup", "Engine.Component"},
+        {"Engine.AnimationController", "Engine.Experimental.Director.DirectorPlayer"},
+        {"Engine.TextMesh", "Engine.Component"},
+        {"Engine.SceneObject", "Engine.EngineObject"},
+        {"Engine.Texture", "Engine.EngineObject"},
+        {"Engine.AudioClip", "Engine.EngineObject"},
+        {"Engine.ResourceBundle", "Engine.EngineObject"},
+        {"Engine.Sprite", "Engine.EngineObject"},
+        {"Engine.Behaviour", "Engine.Component"},
+        {"Engine.ScriptComponent", "Engine.Behaviour"},
+        {"Engine.Renderer", "Engine.Component"},
+        {"Engine.Operation", "System.Object"},
+        {"Engine.DataAsset", "Engine.EngineObject"},
+        {"Engine.UI.UiImage", "Engine.UI.MaskableGraphic"},
+        {"Engine.UI.ScrollView", "Engine.Pointer.UiBehaviour"},
+        {"Engine.UI.UiText", "Engine.UI.MaskableGraphic"},
+        {"Engine.UI.Slider", "Engine.UI.Selectable"},
+        {"Engine.UI.Selectable", "Engine.Pointer.UiBehaviour"},
+        {"Engine.UI.Button", "Engine.UI.Selectable"},
+        {"Engine.UI.Toggle", "Engine.UI.Selectable"},
+        {"Engine.UI.ToggleGroup", "Engine.Pointer.UiBehaviour"},
+        {"Engine.UI.InputField", "Engine.UI.Selectable"},
+        {"Engine.UI.Dropdown", "Engine.UI.Selectable"},
+        {"Engine.UI.VerticalLayoutGroup", "Engine.UI.LineLayoutGroup"},
+        {"Engine.UI.HorizontalLayoutGroup", "Engine.UI.LineLayoutGroup"},
+        {"Engine.UI.GridLayoutGroup", "Engine.UI.LayoutGroup"},
+        {"Engine.UI.MaskableGraphic", "Engine.UI.Graphic"},
+        {"Engine.UI.Graphic", "Engine.Pointer.UiBehaviour"},
+        {"Engine.UI.LineLayoutGroup", "Engine.UI.LayoutGroup"},
+        {"Engine.UI.LayoutGroup", "Engine.Pointer.UiBehaviour"},
+        {"Engine.UI.Slider.ValueChangedEvent", "Engine.Events.EngineEvent_float"},
+        {"Engine.UI.Dropdown.ValueChangedEvent", "Engine.Events.EngineEvent_int"},
+        {"Engine.Events.EngineEvent", "Engine.Events.EngineEventBase"},
+        {"Engine.Events.EngineEvent_float", "Engine.Events.EngineEventBase"},
+        {"Engine.Events.EngineEvent_int", "Engine.Events.EngineEventBase"},
+        {"Engine.Pointer.PointerEvent", "Engine.Pointer.EventData"},
+        {"Engine.Pointer.EventData", "Engine.Pointer.AbstractEventData"},
+    };
+    for (const auto& [path, base] : expected) {
+        ASSERT_TRUE(bases.contains(path)) << path;
+        EXPECT_EQ(bases[path], base) << path;
+    }
+    // A renderer keeps its switch, although its base is the component.
+    EXPECT_FALSE(lua->Run("local r = Engine.ParticleSystem.New(Engine.SceneObject.New('p')); r.isEnabled = false; "
+                          "return r.isEnabled")
+                     .To<bool>());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ BRASCA_UNIT(Engine_Pointer_UiBehaviourWrap) {
 }
 
 BRASCA_UNIT(Engine_CanvasGroupWrap) {
-    lua.Class<CanvasGroup, UiBehaviour>("CanvasGroup")
+    lua.Class<CanvasGroup, Component>("CanvasGroup")
         .Constructor(AddTo<CanvasGroup>)
         .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
         .Property("isInteractable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)

@@ -24,7 +24,8 @@ void BindMeshRenderer(LuaState& lua) {
 }  // namespace
 
 BRASCA_UNIT(Engine_RendererWrap) {
-    lua.Class<Renderer, Behaviour>("Renderer")
+    lua.Class<Renderer, Component>("Renderer")
+        .Property("isEnabled", &Renderer::IsEnabled, &Renderer::SetEnabled)
         .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
         .Property("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial)
         .Property("materialCount",

@@ -151,7 +151,7 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
         .Method("TweenPunchAnchored", &UiTweens::PunchAnchored, Defaults(10, 1.0f))
         .Method("TweenShakeAnchored", &UiTweens::ShakeAnchored, Defaults(10, 1.0f))
         .Method("TweenJumpAnchored", &UiTweens::JumpAnchored);
-    lua.Class<CanvasGroup, UiBehaviour>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
+    lua.Class<CanvasGroup, Component>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
     lua.Class<Graphic, UiBehaviour>("Graphic")
         .Method("TweenTint", &UiTweens::Tint)
         .Method("TweenBlendableTint", &UiTweens::BlendableTint)
