@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench format check-format packages configure clean
+.PHONY: build run test bench tidy format check-format packages configure clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -18,6 +18,9 @@ test: build
 
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target bench
+
+tidy: configure
+	@JOBS=$(JOBS) scripts/tidy build/$(PRESET)
 
 format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i
