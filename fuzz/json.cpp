@@ -1,7 +1,9 @@
-// The JSON reader, as the client reads a downloaded document or a text asset: a whole text at once.
+// The JSON reader, as the client reads a downloaded document or a text asset: a whole text at once. Then the input as
+// a text that was escaped between quotes.
 
 #include "framework/json/JSON.h"
 #include "FuzzInput.h"
+#include "engine/text/Unicode.h"
 
 namespace {
 
@@ -29,5 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              }));
     } catch (const std::exception&) {
     }
+    // Any text, escaped, reads back as itself from between quotes.
+    try {
+        Engine::ToUtf16(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    Halvane::JSON::Parse("{\"k\": \"" + Halvane::JSON::Escape(text) + "\"}",
+                         Halvane::JSON::Callback([&](const Engine::Ref<Halvane::Data>& record) {
+                             if (!record || record->GetString("k") != text) std::abort();
+                         }));
     return 0;
 }

@@ -1,5 +1,6 @@
-// The "pb" module, as the sample's socket script decodes what the server sent: the first byte picks one of the
-// sample's messages, the rest is its bytes. What decodes must decode the same once encoded.
+// The "pb" module, as the sample's scripts use it. The first byte picks one of the sample's messages, and the rest is
+// what the server sent, which is decoded; what decodes must decode the same once encoded. A first byte of 255 makes
+// the rest a descriptor set instead, as a bundle holds it, which a state of its own loads.
 
 #include "FuzzInput.h"
 #include "LuaModules.h"
@@ -23,6 +24,8 @@ constexpr const char* Chunk = R"lua(
     assert(same(message, pb.decode(name, pb.encode(name, message))), "a decoded message does not survive encoding")
 )lua";
 
+constexpr std::uint8_t LoadsDescriptors = 255;
+
 /// Closed at exit, which lets its objects go before the leak check.
 Fuzz::LuaModule& Module() {
     static Fuzz::LuaModule module(Engine::CModules::Protobuf, Chunk);
@@ -41,6 +44,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    if (data[0] == LoadsDescriptors) {
+        const Fuzz::LuaModule fresh(Engine::CModules::Protobuf, "pcall(pb.load, (...):sub(2))");
+        fresh.Run(std::string(reinterpret_cast<const char*>(data), size));
+        return 0;
+    }
     Module().Run(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -19,7 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const auto table = Halvane::VersionData::ReadChecked(file);
         table->GetData()->ForEach([&](const std::string& name, const std::string&) { table->GetVersionItem(name); });
-        Halvane::VersionData(table->ToByteArray());
+        // A table that was read is written back as it was.
+        const auto again = Halvane::VersionData::ReadChecked(table->ToByteArray());
+        if (again->GetData()->Count() != table->GetData()->Count()) std::abort();
+        table->GetData()->ForEach([&](const std::string& name, const std::string& entry) {
+            const std::string* kept = again->GetData()->Find(name);
+            if (!kept || *kept != entry) std::abort();
+        });
     } catch (const std::exception&) {
     }
     try {
