@@ -1,10 +1,13 @@
 # PRESET is one of release, sanitize (address and undefined behaviour) and threads (the thread sanitizer).
 PRESET ?= release
 JOBS ?= $(shell nproc)
+# `make fuzz` runs each fuzz target this long, so many at once.
+FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= 3
 
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench tidy format check-format packages configure clean
+.PHONY: build run test bench fuzz tidy format check-format packages configure clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -18,6 +21,11 @@ test: build
 
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target bench
+
+fuzz: packages
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/fuzz build/fuzz
 
 tidy: configure
 	@JOBS=$(JOBS) scripts/tidy build/$(PRESET)

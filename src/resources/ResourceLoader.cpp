@@ -201,7 +201,7 @@ ResourceLoader::Bundle ResourceLoader::GetLoadedAssetBundle(std::string_view key
 
 void ResourceLoader::AddLoadedAssetBundle(std::string_view key, const Bundle& bundle) {
     const std::string name = ToLower(key);
-    _loadedAssetBundles.try_emplace(name, ClassOf(name, bundle), bundle);
+    _loadedAssetBundles.try_emplace(name, LoadedBundle{ClassOf(name, bundle), bundle});
     _assetBundlesToUnload.erase(name);
 }
 

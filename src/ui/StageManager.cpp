@@ -1,6 +1,6 @@
 #include "ui/StageManager.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Halvane {
 
@@ -14,14 +14,16 @@ void StageManager::Close(const std::string& mediatorName, bool destroy, const st
 }
 
 void StageManager::CloseChilds(const std::string& parent) {
-    const PanelTree::Names children = *GetChilds(parent);
-    for (const std::string& child : children | std::views::reverse) Close(child);
+    PanelTree::Names children = *GetChilds(parent);
+    std::reverse(children.begin(), children.end());
+    for (const std::string& child : children) Close(child);
     _tree.DropChilds(parent);
 }
 
 void StageManager::CloseAll(bool destroy) {
-    const PanelTree::Names names = _tree.GetCreated();
-    for (const std::string& name : names | std::views::reverse) Close(name, destroy);
+    PanelTree::Names names = _tree.GetCreated();
+    std::reverse(names.begin(), names.end());
+    for (const std::string& name : names) Close(name, destroy);
 }
 
 void StageManager::Initialize(IViewMediator& mediator, const Action& callback, const std::string& parent) {

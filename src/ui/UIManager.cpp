@@ -1,7 +1,6 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/ui/graphics/UiImage.h"
 #include "resources/ResourceManager.h"
@@ -41,8 +40,9 @@ void UIManager::Close(const std::string& mediatorName, bool destroy, const std::
 }
 
 void UIManager::CloseChilds(const std::string& parent, bool destroy, const Names& exclude) {
-    const Names children = *GetChilds(parent);
-    for (const std::string& child : children | std::views::reverse)
+    Names children = *GetChilds(parent);
+    std::reverse(children.begin(), children.end());
+    for (const std::string& child : children)
         if (!Contains(exclude, child)) Close(child, destroy, {}, {}, true);
 }
 
@@ -50,8 +50,8 @@ void UIManager::CloseAll(bool destroy, const Action& callback, const Names& excl
     Names names = _tree.GetCreated();
     std::erase_if(names, [&](const std::string& name) { return Contains(excludes, name); });
     if (names.empty()) return callback();
-    for (const std::string& name : names | std::views::reverse)
-        Close(name, destroy, {}, &name == &names.front() ? callback : Action());
+    std::reverse(names.begin(), names.end());
+    for (const std::string& name : names) Close(name, destroy, {}, &name == &names.back() ? callback : Action());
 }
 
 void UIManager::BackMonopoly(const Action& callback, bool closeAll) {

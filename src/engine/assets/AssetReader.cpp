@@ -33,7 +33,7 @@ void AssetReader::ReadOptions(const FieldList& fields) {
 
 Ref<EngineObject> AssetReader::LoadReference(std::string_view path, const Type& type) {
     std::vector<Ref<AssetSet>> sets = AssetSet::GetAll();
-    std::ranges::stable_partition(sets, [this](const Ref<AssetSet>& set) { return set.get() == &_set; });
+    std::stable_partition(sets.begin(), sets.end(), [this](const Ref<AssetSet>& set) { return set.get() == &_set; });
     for (const auto formats : {AssetSet::Formats::Certain, AssetSet::Formats::Possible})
         for (const Ref<AssetSet>& set : sets) {
             Ref<EngineObject> asset = set->Search(path, type, AssetSet::Match::Path, formats);

@@ -53,8 +53,9 @@ void DelegateBase::Append(const DelegateBase& other) {
 void DelegateBase::Remove(const DelegateBase& other) {
     if (!_callbacks || !other) return;
     Callbacks rest = *_callbacks;
-    const auto found = std::ranges::find_end(rest, *other._callbacks, SameCallback);
-    rest.erase(found.begin(), found.end());
+    const Callbacks& removed = *other._callbacks;
+    const auto found = std::find_end(rest.begin(), rest.end(), removed.begin(), removed.end(), SameCallback);
+    if (found != rest.end()) rest.erase(found, found + std::ssize(removed));
     Assign(std::move(rest));
 }
 

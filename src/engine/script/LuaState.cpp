@@ -13,6 +13,7 @@
 #include "engine/script/binding/ClassRegistry.h"
 #include "engine/script/binding/ReferenceRegistry.h"
 #include "engine/script/classes/BaseClasses.h"
+#include "engine/text/Strings.h"
 
 namespace Engine {
 namespace {
@@ -196,9 +197,9 @@ Ref<ScriptFunction> LuaState::Compile(std::string_view code, std::string_view ch
 Ref<ScriptFunction> LuaState::LookUp(std::string_view name) {
     return Protect([&](LuaStack& stack) -> Ref<ScriptFunction> {
         lua_pushvalue(_handle, LUA_GLOBALSINDEX);
-        for (const auto part : std::views::split(name, '.')) {
+        for (const std::string_view part : Split(name, '.')) {
             if (!lua_istable(_handle, -1)) return nullptr;
-            stack.PushText({part.begin(), part.end()});
+            stack.PushText(part);
             lua_gettable(_handle, -2);
         }
         return lua_isfunction(_handle, -1) ? Convert<Ref<ScriptFunction>>::Read(stack, -1) : nullptr;

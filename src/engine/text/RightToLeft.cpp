@@ -120,10 +120,10 @@ bool HasRightToLeft(const std::vector<Piece>& pieces) {
 }
 
 void AppendSeen(const std::vector<Piece>& pieces, std::string& seen) {
-    for (const Piece& piece : std::views::reverse(pieces)) {
-        seen += piece.isRun ? ShapeLine(piece.text) : std::string(piece.text);
-        AppendSeen(piece.inner, seen);
-        seen += piece.closing;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        seen += piece->isRun ? ShapeLine(piece->text) : std::string(piece->text);
+        AppendSeen(piece->inner, seen);
+        seen += piece->closing;
     }
 }
 

@@ -35,7 +35,8 @@ Routine JSONParser::Parse(std::string aJson, JSON::Callback callback) {
     isRunning = true;
     const Engine::ScopeExit free([] { isRunning = false; });
 
-    const auto job = std::make_shared<Job>(std::move(aJson));
+    const auto job = std::make_shared<Job>();
+    job->text = std::move(aJson);
     Engine::Threads::StartWorker([job](const std::stop_token&) { job->Run(); });
     while (!job->isDone) co_await NextFrame();
 

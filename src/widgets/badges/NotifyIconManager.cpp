@@ -105,7 +105,8 @@ void NotifyIconManager::OnUpdate() {
                 break;
             }
         }
-        if (!batch->empty()) DebugEx::Guard([&] { host->CallFunction({}, luaFuncName, false, {batch}); });
+        if (!batch->empty())
+            DebugEx::Guard([&, &function = luaFuncName] { host->CallFunction({}, function, false, {batch}); });
         ListPool<std::string>::Instance()->Store(batch);
     }
     if (!isPending) StopCheck();

@@ -415,7 +415,8 @@ void LegacyAnimation::RaiseEvents(const AnimationState& state, float from, float
         if (from <= met && met < to) passed.emplace_back(met, &event);
     }
     std::ranges::stable_sort(passed, {}, &std::pair<float, const AnimationEvent*>::first);
-    for (const auto& [met, event] : passed) {
+    for (const auto& entry : passed) {
+        const AnimationEvent* event = entry.second;
         if (IsEnding()) return;
         Guarded([&] {
             if (GetSceneObject().CallMethod(event->method, event->argument)) return;

@@ -316,8 +316,8 @@ const Ref<Material>& ModelBuilder::GetMaterial(int index) {
     material->SetName(source.name);
     const std::vector<double>& factor = source.pbrMetallicRoughness.baseColorFactor;
     if (factor.size() == 4)
-        material->color = Color(static_cast<float>(factor[0]), static_cast<float>(factor[1]),
-                                static_cast<float>(factor[2]), static_cast<float>(factor[3]));
+        material->color = Color{static_cast<float>(factor[0]), static_cast<float>(factor[1]),
+                                static_cast<float>(factor[2]), static_cast<float>(factor[3])};
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
         _asset.At(".baseColorTexture", [&] { material->texture = ReadTexture(texture); });
     material->blending = source.alphaMode == "BLEND" ? Blending::Alpha : Blending::Opaque;
@@ -432,7 +432,7 @@ void ModelBuilder::AddPrimitive(Mesh& mesh, const tinygltf::Primitive& primitive
     };
     const auto setColor = [&](std::size_t place, const Numbers& n, std::size_t i) {
         const auto channel = [&](int c) { return static_cast<float>(c < n.width ? n.At(i, c) : 1); };
-        mesh.colors[place] = Color(channel(0), channel(1), channel(2), channel(3));
+        mesh.colors[place] = Color{channel(0), channel(1), channel(2), channel(3)};
     };
 
     if (attribute("NORMAL") >= 0) fill(mesh.normals, Vector3());
@@ -563,7 +563,7 @@ void ModelBuilder::AddRenderers(const tinygltf::Node& node, SceneObject& object)
 
 void ModelBuilder::AddSkins() {
     for (const auto& [skin, renderer] : _skinned)
-        _asset.At(fmt::format(".skins[{}]", skin), [&] {
+        _asset.At(fmt::format(".skins[{}]", skin), [&, skin = skin, &renderer = renderer] {
             const tinygltf::Skin& source = _model.skins[static_cast<std::size_t>(skin)];
             std::vector<Ref<Transform>> bones;
             for (const int joint : source.joints) {
