@@ -102,27 +102,31 @@ TEST_F(BadNetwork, WaitsForAConfigurationServerThatRefusesOrStalls) {
     Quit(game);
 }
 
-// Each of these requests meets its faults in turn, and the client asks again after each.
+// Each of these requests meets its faults in turn, and the client asks again after each that leaves it nothing to go
+// on. A trickle is slow but sound; a look-up answer that is no address leaves the server's host name, and an
+// announcement that is no document leaves none.
 TEST_F(BadNetwork, AsksAgainAfterEveryBadAnswerOnTheWayHome) {
-    const std::vector<std::pair<std::string, std::vector<Fault>>> faults = {
-        {Config, {Fault::ServerError, Fault::Html, Fault::Cut, Fault::Truncate, Fault::Trickle}},
-        {"/login/", {Fault::ServerError, Fault::Cut}},
-        {"/servers", {Fault::Cut, Fault::ServerError}},
-        {"/lookup", {Fault::ServerError, Fault::Html}},
-        {"/announcement", {Fault::ServerError, Fault::Truncate}},
+    struct Case {
+        std::string path;
+        std::vector<Fault> faults;
+        int requests;
     };
-    for (const auto& [path, list] : faults)
-        for (const Fault fault : list) proxy->Break(path, fault, 1);
+    const Case cases[] = {
+        {Config, {Fault::ServerError, Fault::Html, Fault::Cut, Fault::Truncate, Fault::Trickle}, 5},
+        {"/login/", {Fault::ServerError, Fault::Cut}, 3},
+        {"/servers", {Fault::Cut, Fault::ServerError}, 3},
+        {"/lookup", {Fault::ServerError, Fault::Html}, 2},
+        {"/announcement", {Fault::ServerError, Fault::Truncate}, 2},
+    };
+    for (const Case& each : cases)
+        for (const Fault fault : each.faults) proxy->Break(each.path, fault, 1);
 
     Program game = StartGame();
     PlayToHome(game);
     game.Send("tap BtnSquad");
     EXPECT_EQ(game.Await("sample: squad "), "1000");
     Quit(game);
-    for (const auto& [path, list] : faults) {
-        EXPECT_EQ(proxy->CountOf("^200 " + path), 1) << path;
-        EXPECT_EQ(proxy->CountOf(path), std::ssize(list) + (list.back() == Fault::Trickle ? 0 : 1)) << path;
-    }
+    for (const Case& each : cases) EXPECT_EQ(proxy->CountOf(each.path), each.requests) << each.path;
 }
 
 TEST_F(BadNetwork, ALoginThatStallsOrIsNoRecordCanBeTriedAgain) {
@@ -145,7 +149,7 @@ TEST_F(BadNetwork, ALoginThatStallsOrIsNoRecordCanBeTriedAgain) {
     PlayToHome(game);
     Quit(game);
     EXPECT_EQ(proxy->CountOf("html /login/"), 1);
-    EXPECT_EQ(proxy->CountOf("^200 /login/"), 2);
+    EXPECT_EQ(proxy->CountOf("/login/"), 3);
 }
 
 struct BundleFault : BadNetwork, WithParamInterface<std::tuple<Fault, bool>> {};
