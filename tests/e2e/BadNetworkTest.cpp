@@ -114,7 +114,7 @@ TEST_F(BadNetwork, AsksAgainAfterEveryBadAnswerOnTheWayHome) {
     const Case cases[] = {
         {Config, {Fault::ServerError, Fault::Html, Fault::Cut, Fault::Truncate, Fault::Trickle}, 5},
         {"/login/", {Fault::ServerError, Fault::Cut}, 3},
-        {"/servers", {Fault::Cut, Fault::ServerError}, 3},
+        {"/servers", {Fault::Cut, Fault::ServerError, Fault::Html}, 4},
         {"/lookup", {Fault::ServerError, Fault::Html}, 2},
         {"/announcement", {Fault::ServerError, Fault::Truncate}, 2},
     };
