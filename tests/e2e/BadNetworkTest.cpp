@@ -152,6 +152,25 @@ TEST_F(BadNetwork, ALoginThatStallsOrIsNoRecordCanBeTriedAgain) {
     EXPECT_EQ(proxy->CountOf("/login/"), 3);
 }
 
+// A version table that is cut, changed or no table at all is asked for again; a stalled bundle goes on.
+TEST_F(BadNetwork, AHotUpdateWaitsOutBadVersionFilesAndAStalledBundle) {
+    StartAndQuit();
+    PublishAnUpdate();
+    for (const Fault fault : {Fault::ServerError, Fault::Html, Fault::Cut, Fault::Truncate, Fault::WrongBytes})
+        proxy->Break("/Version.dat$", fault, 1);
+    proxy->Break(Bundles, Fault::Stall, 1);
+
+    Program game = StartGame();
+    game.Send("tap alertpanel/Panel/BtnConfirm");
+    ASSERT_TRUE(proxy->AwaitRequests("stall .*" + std::string(Bundles)));
+    proxy->Mend();
+    game.Await("the new script");
+    PlayToHome(game);
+    Quit(game);
+    EXPECT_EQ(proxy->CountOf("/Version.dat"), 6);
+    for (const auto& [bundle, bytes] : BundlesKept()) EXPECT_EQ(bytes, OnServer(bundle)) << bundle;
+}
+
 struct BundleFault : BadNetwork, WithParamInterface<std::tuple<Fault, bool>> {};
 
 // Run once on a first start, which unpacks and then downloads, and once on a later start, which only downloads.
