@@ -209,6 +209,7 @@ struct FrameCut : BadNetwork, WithParamInterface<FaultProxy::FrameCut> {};
 TEST_P(FrameCut, ReturnsToTheLoginEntranceAndConnectsAgain) {
     Program game = StartGame();
     PlayToHome(game);
+    game.Await("sample: notice ");  // The last frame that the server sends unasked, so the cut falls in the reply.
     proxy->CutNextFrame(GetParam());
     game.Send("tap BtnSquad");
     game.Await("sample: login entrance");
