@@ -129,11 +129,14 @@ TEST_F(BadNetwork, AsksAgainAfterEveryBadAnswerOnTheWayHome) {
     for (const Case& each : cases) EXPECT_EQ(proxy->CountOf(each.path), each.requests) << each.path;
 }
 
-TEST_F(BadNetwork, ALoginThatStallsOrIsNoRecordCanBeTriedAgain) {
-    proxy->Break("/login/", Fault::Stall, 1);
-    Program game = StartGame();
+TEST_F(BadNetwork, ALoginThatIsRefusedStallsOrIsNoRecordCanBeTriedAgain) {
+    Program game = StartGame({"--verbose"});
     game.Await("sample: login entrance");
+    proxy->Refuse();
     game.Send("tap BtnLogin");
+    game.Await("重试加载");  // The loader is trying again.
+    proxy->Break("/login/", Fault::Stall, 1);
+    proxy->Listen();
     ASSERT_TRUE(proxy->AwaitRequests("stall /login/"));
     proxy->Mend();
     game.Await("sample: game entrance");
