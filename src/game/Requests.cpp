@@ -1,6 +1,7 @@
 #include "game/Requests.h"
 
 #include "engine/text/NumberPattern.h"
+#include "framework/time/CoroutineProvider.h"
 #include "resources/ResourceManager.h"
 #include "services/App.h"
 
@@ -18,6 +19,11 @@ std::string Escape(std::string_view value) {
 
 std::string TimeStamp() {
     return Engine::FormatNumber(App::GetServerTime(), "####");
+}
+
+void AskAgainLater(const Action& retry) {
+    CoroutineProvider::Instance()->CallLater(retry,
+                                             ResourceManager::Instance()->GetResourceLoader()->GetLoader()->retryDelay);
 }
 
 void FetchRecord(const std::string& url, const Delegate<void(const Ref<Data>&)>& callback) {

@@ -14,6 +14,9 @@ std::string Escape(std::string_view value);
 /// The server's time in whole seconds, which keeps caches from answering.
 std::string TimeStamp();
 
+/// Runs `retry` after the loader's delay between tries: for an answer that arrived but that nothing can be made of.
+void AskAgainLater(const Action& retry);
+
 /// Asks until the server answers. The callback gets null for an answer that is no record.
 void FetchRecord(const std::string& url, const Delegate<void(const Ref<Data>&)>& callback);
 

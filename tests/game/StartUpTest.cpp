@@ -180,14 +180,15 @@ struct Login : StartUp {
     const LogCapture log;
 };
 
-TEST_F(Login, EscapesOnlyWhatWouldChangeTheRequestAndTakesNoRecordForNoServers) {
+TEST_F(Login, EscapesOnlyWhatWouldChangeTheRequestAndAsksAgainForAListThatIsNoRecord) {
     server.Serve("/login", {R"({"code": "7", "account": "a&admin=1#\tz"})"});
-    server.Serve("/servers", {"<html>"});
+    server.ServeOnce("/servers", {"<html>"});
+    server.Serve("/servers", {"{}"});
     Facade::Instance()->SendNotification(NotiConst::PickServer);
     ASSERT_TRUE(Reach([&] { return !scripts->opened.empty(); }));
 
-    EXPECT_THAT(server.Requests(), ElementsAre(StartsWith("/login?code=+/8=&type=a%20b&app_id="),
-                                               StartsWith("/servers?account=a%26admin=1%23%09z&app_id=")));
+    const auto list = StartsWith("/servers?account=a%26admin=1%23%09z&app_id=");
+    EXPECT_THAT(server.Requests(), ElementsAre(StartsWith("/login?code=+/8=&type=a%20b&app_id="), list, list));
     EXPECT_THAT(App::ServersList, Pointee(IsEmpty()));
 }
 

@@ -21,10 +21,15 @@ namespace {
 
 const Registration<EnterServerCommand, EnterGameCommand, QuitGameCommand> EnterCommandsRegistration;
 
-/// One of the addresses between ";", at random.
+/// One of the addresses between ";", at random; empty when there is none. Whatever is no address (a web page that a
+/// network put in the answer's place, say) is passed over.
 std::string PickAddress(const std::string& answer) {
-    const auto addresses = Engine::Split(answer, ';');
-    return std::string(Engine::Trim(addresses[Engine::Random::Integer(0, static_cast<int>(addresses.size()))]));
+    std::vector<std::string> addresses;
+    for (const std::string_view piece : Engine::Split(answer, ';'))
+        if (const std::string_view address = Engine::Trim(piece); Utils::IsIpAddress(address))
+            addresses.emplace_back(address);
+    if (addresses.empty()) return "";
+    return addresses[Engine::Random::Integer(0, static_cast<int>(addresses.size()))];
 }
 
 }  // namespace

@@ -55,7 +55,15 @@ void PickServerCommand::Execute(const Ref<INotification>& notification) {
 
 void PickServerCommand::GetServerList(std::string_view userAccount) {
     const std::string address = Engine::Format(App::GetConfig("ServerListApi"), {Escape(Engine::Trim(userAccount))});
-    Requests::FetchRecord(address + "&app_id=" + Escape(BundleConst::AppId), OnGetServerListComplete);
+    RequestServerList(address + "&app_id=" + Escape(BundleConst::AppId));
+}
+
+/// Any list is a record, so an answer that is none (a web page that a network served in its place, say) is no list.
+void PickServerCommand::RequestServerList(const std::string& url) {
+    Requests::FetchRecord(url, [url](const Ref<Data>& answer) {
+        if (!answer) return Requests::AskAgainLater([url] { RequestServerList(url); });
+        OnGetServerListComplete(answer);
+    });
 }
 
 void PickServerCommand::OnGetServerListComplete(const Ref<Data>& jsonData) {

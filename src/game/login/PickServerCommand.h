@@ -17,6 +17,7 @@ public:
     static void OnGetServerListComplete(const Ref<Data>& jsonData);
 
 private:
+    static void RequestServerList(const std::string& url);
     void RequestAnnouncement();
     void OnLoginAnswer(const Ref<Data>& global, const Ref<Data>& answer);
 };

@@ -160,11 +160,8 @@ void StartUpCommand::ShowSpalsh() {
 
 void StartUpCommand::RequestGameConfig(const std::string& url, bool maySwitchEdition) {
     Requests::FetchRecord(url, [=](const Ref<Data>& document) {
-        if (!document || document->GetKeys().empty()) {
-            const float delay = ResourceManager::Instance()->GetResourceLoader()->GetLoader()->retryDelay;
-            CoroutineProvider::Instance()->CallLater([=] { RequestGameConfig(url, maySwitchEdition); }, delay);
-            return;
-        }
+        if (!document || document->GetKeys().empty())
+            return Requests::AskAgainLater([=] { RequestGameConfig(url, maySwitchEdition); });
         const auto edition = ReadSpecialEdition(document->GetString("SpecialVersion"));
         if (!edition || !maySwitchEdition) return OnLoadGameConfigCompleted(url, document);
         AppConst::VersionFlag = *edition;
