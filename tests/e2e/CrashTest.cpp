@@ -144,6 +144,7 @@ struct Crashes : Testing::SampleGame {
         std::cout << replay << '\n';
         std::mt19937 random(seed);
         std::map<Phase, int> tally;
+        int drafts = 0;
         for (int kill = 0; kill < kills; ++kill) {
             const bool isFirstRun = kill % 2 == 0;
             const milliseconds moment{std::uniform_int_distribution<long>(0, span[isFirstRun].count())(random)};
@@ -157,15 +158,15 @@ struct Crashes : Testing::SampleGame {
                 game.Kill();
             }
             ++tally[PhaseOfData()];
+            drafts += std::ranges::any_of(ReadAll(data), [](const auto& file) { return IsDraft(file.first); });
             ExpectOnlyWholeFiles();
             StartToTheNewContent();
             EXPECT_THAT(Differences(ReadAll(data), updated), IsEmpty());
         }
-        std::cout << fmt::format(
-            "{} kills: {} in the unpack, {} in the update, {} after it; a start took {} ms, and {} "
-            "ms on old data\n",
-            kills, tally[Phase::Unpack], tally[Phase::Update], tally[Phase::Done], span[true].count(),
-            span[false].count());
+        std::cout << fmt::format("{} kills: {} in the unpack, {} in the update, {} after it; {} left a draft\n", kills,
+                                 tally[Phase::Unpack], tally[Phase::Update], tally[Phase::Done], drafts);
+        std::cout << fmt::format("An undisturbed start took {} ms, and {} ms on old data\n", span[true].count(),
+                                 span[false].count());
     }
 
     Contents unpacked, updated;
