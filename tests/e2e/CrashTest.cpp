@@ -141,7 +141,7 @@ struct Crashes : Testing::SampleGame {
         const unsigned seed = given ? std::stoul(given) : std::random_device()();
         const std::string replay = fmt::format("{}={}", SeedVariable, seed);
         SCOPED_TRACE(replay);
-        std::cout << replay << '\n';
+        std::cout << replay << std::endl;  // Before anything can end the run.
         std::mt19937 random(seed);
         std::map<Phase, int> tally;
         int drafts = 0;
