@@ -1,81 +1,11 @@
-#include "engine/system/files/Files.h"
-#include "support/Program.h"
-#include "support/TempFolder.h"
+#include "SampleGame.h"
 
 namespace {
 
 using namespace testing;
 using Engine::Files, Testing::Program;
-namespace fs = std::filesystem;
 
-// The GL driver leaks at exit.
-constexpr char NoLeakChecks[] = "ASAN_OPTIONS=detect_leaks=0";
-
-/// The real programs over loopback, with a copy of the sample's content.
-struct MainRoad : Test {
-    MainRoad() {
-        fs::copy(PROJECT "/sample/content", source, fs::copy_options::recursive);
-        Publish();
-        StartServer("0");
-    }
-
-    void Publish() const {
-        Program tool({PROGRAMS "/brasca-content", "build", source, out});
-        if (tool.Finish() != EXIT_SUCCESS) throw std::runtime_error(tool.GetOutput());
-    }
-
-    void StartServer(const std::string& port) {
-        server.emplace(std::vector<std::string>{PROGRAMS "/brasca-devserver", "--root", out, "--config",
-                                                PROJECT "/sample/config.json", "--port", port});
-        url = server->Await("listening on ");
-    }
-
-    /// What the server was asked for.
-    std::string StopServer() {
-        server->Terminate();
-        return server->GetOutput();
-    }
-
-    Program StartGame(const std::vector<std::string>& options = {}) const {
-        std::vector<std::string> command{"env",    NoLeakChecks, PROGRAMS "/brasca", "--headless",
-                                         "--size", "640x360",    "--package",        out / "package",
-                                         "--data", data,         "--config-server",  url};
-        command.insert(command.end(), options.begin(), options.end());
-        return Program(command);
-    }
-
-    static void PlayToHome(Program& game) {
-        game.Await("sample: login entrance");
-        game.Send("tap BtnLogin");
-        game.Await("sample: game entrance");
-        game.Send("tap BtnEnter");
-        EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
-    }
-
-    static void Quit(Program& game) {
-        game.Send("quit");
-        EXPECT_EQ(game.Finish(), EXIT_SUCCESS) << game.GetOutput();
-        EXPECT_THAT(game.GetOutput(), Not(AnyOf(HasSubstr("[Error]"), HasSubstr("[Exception]"))));
-    }
-
-    void StartAndQuit() const {
-        Program game = StartGame();
-        game.Await("sample: login entrance");
-        Quit(game);
-    }
-
-    std::map<std::string, fs::file_time_type> BundleTimes() const {
-        std::map<std::string, fs::file_time_type> times;
-        for (const std::string& file : Files::List(data))
-            if (file.ends_with(".grebund")) times[file] = fs::last_write_time(data / file);
-        return times;
-    }
-
-    Testing::TempFolder folder;
-    const fs::path source = folder / "source", out = folder / "out", data = folder / "data";
-    std::optional<Program> server;
-    std::string url;
-};
+using MainRoad = Testing::SampleGame;
 
 TEST_F(MainRoad, LeadsFromAFirstStartToHomeBackToLoginAndInAgain) {
     Program game = StartGame();
@@ -157,9 +87,7 @@ TEST_F(MainRoad, ASecondStartUnpacksAndDownloadsNothing) {
 
 TEST_F(MainRoad, APublishedScriptRunsInTheStartThatDownloadsItAndIsKept) {
     StartAndQuit();
-    const fs::path script = source / "Lua/Main.lua";
-    Files::Replace(script, Files::ReadText(script) + "print('the new script')\n");
-    Publish();
+    PublishScriptThatPrints("the new script");
 
     Program game = StartGame();
     game.Send("tap alertpanel/Panel/BtnConfirm");
@@ -197,8 +125,8 @@ TEST_F(MainRoad, ARefusedLoginShowsTheToastAndReturns) {
 
 TEST(RunSample, PlaysToTheHomeScreenWithoutADisplay) {
     const Testing::TempFolder out;
-    Program run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", NoLeakChecks, PROJECT "/scripts/run-sample", PROGRAMS,
-                 out.GetPath(), "--size", "640x360"});
+    Program run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", Testing::NoLeakChecks, PROJECT "/scripts/run-sample",
+                 PROGRAMS, out.GetPath(), "--size", "640x360"});
 
     ASSERT_EQ(run.Finish(), EXIT_SUCCESS) << run.GetOutput();
     EXPECT_THAT(run.GetOutput(), EndsWith("/home.png\n"));

@@ -106,11 +106,16 @@ TEST_F(StartUp, StampsOnlyACompleteUnpackAndRepeatsNoOther) {
         ASSERT_TRUE(Reach([&] { return isDone; }));
     };
 
+    // What is lost cannot be had from the package either, so the start-up says so and goes no further.
     std::filesystem::rename(set / "2.dat", folder / "aside");
     {
         const LogCapture log;
-        unpack();
-        EXPECT_THAT(log.Errors(), Contains(HasSubstr("not unpacked whole")));
+        bool isDone = false;
+        GameResourceLoader::UnpackBuiltInResources([&] { isDone = true; });
+        EXPECT_TRUE(Reach([&] { return !log.Errors().empty(); }));
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot go on: the package was not unpacked whole")));
+        Frames::RunFor(1);
+        EXPECT_FALSE(isDone);
     }
     EXPECT_FALSE(exists(stamp));
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,8 +21,9 @@ namespace Testing {
 /// A child process that a test talks to by lines. Its two output streams are read as one. It ends with the test.
 class Program {
 public:
-    /// `command` is the program, looked up as a shell would, and its arguments.
-    explicit Program(std::vector<std::string> command) : _name(command.at(0)) {
+    /// `command` is the program, looked up as a shell would, and its arguments. With `largestFile`, a write that would
+    /// make a file larger fails as on a full disk, instead of ending the program by a signal.
+    explicit Program(std::vector<std::string> command, std::optional<rlim_t> largestFile = {}) : _name(command.at(0)) {
         std::vector<char*> arguments;
         for (std::string& argument : command) arguments.push_back(argument.data());
         arguments.push_back(nullptr);
@@ -36,6 +38,7 @@ public:
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             dup2(output[1], STDERR_FILENO);
+            if (largestFile) LimitFiles(*largestFile);
             execvp(arguments[0], arguments.data());
             _exit(EXIT_FAILURE);
         }
@@ -81,6 +84,12 @@ public:
         return Finish();
     }
 
+    /// Ends it at once, as a crash or a flat battery would.
+    void Kill() {
+        kill(_process, SIGKILL);
+        Finish();
+    }
+
     /// All that has been read so far.
     const std::string& GetOutput() const { return _text; }
 
@@ -91,6 +100,15 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static constexpr std::chrono::seconds Patience{90};
+
+    /// Between the fork and the exec, so only calls that are safe there. An ignored signal stays ignored after an exec.
+    static void LimitFiles(rlim_t largestFile) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = largestFile;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
 
     bool ReadMore(Clock::time_point deadline) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();

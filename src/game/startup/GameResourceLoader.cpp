@@ -62,19 +62,18 @@ private:
         PopupManager::Instance()->ShowProgress(App::GetConfig("LoadingText"), _unit);
     }
 
+    // Without the stamp, the next start unpacks again. Going on without the files would only wait for ever on the
+    // package for what it holds packed.
     void CheckUnpackProgress() {
         if (_unit->GetProgressInfo()->progress < 1) return;
         TimerManager::Instance()->RemoveTimer(std::exchange(_timer, nullptr));
+        if (_packer->GetOutcome() == AssetBundlePacker::Outcome::LostFiles)
+            return StartUpCommand::ReportStall("the package was not unpacked whole");
         Guarded([this] { UnpackResCompleted(); });
         _callback();
     }
 
-    // Without the stamp, the next start unpacks again.
-    void UnpackResCompleted() const {
-        if (_packer->GetOutcome() == AssetBundlePacker::Outcome::LostFiles)
-            throw Error("the package was not unpacked whole");
-        Files::Replace(StampPathIn(App::GetPersistentDataPath()), _nfoText);
-    }
+    void UnpackResCompleted() const { Files::Replace(StampPathIn(App::GetPersistentDataPath()), _nfoText); }
 
     Action _callback;
     std::string _nfoText;

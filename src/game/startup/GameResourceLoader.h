@@ -4,7 +4,8 @@
 
 namespace Tovarin::Qor {
 
-/// The start-up's two resource steps. Each calls back once, also when it had nothing to do.
+/// The start-up's two resource steps. Each calls back once, also when it had nothing to do, except for an unpack that
+/// cannot be completed: that reports the stall.
 class GameResourceLoader {
 public:
     /// When the package's stamp is newer than the persistent folder's, wipes that folder and unpacks the package into

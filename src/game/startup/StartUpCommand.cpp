@@ -55,11 +55,6 @@ void SendStage(const char* stage) {
     Facade::Instance()->SendNotification(NotiConst::StartUp, stage);
 }
 
-/// The game cannot go on. The client's own log is off by now, so this goes past it.
-void ReportStall(std::string_view cause) {
-    Engine::Log::Error(fmt::format("the start-up cannot go on: {}", cause));
-}
-
 /// "lua:" links run their code, and web links open in the browser.
 void OnHrefClick(const std::string& href) {
     const std::string lower = ToLower(href);
@@ -106,7 +101,7 @@ std::optional<std::string> ReadSpecialEdition(const std::string& specialVersion)
 void WhenPresent(const std::string& path, const Action& next) {
     const auto check = [path, next] {
         if (ResourceManager::Instance()->Get<Engine::TextAsset>(path)) return next();
-        ReportStall(fmt::format("the asset \"{}\" is missing", path));
+        StartUpCommand::ReportStall(fmt::format("the asset \"{}\" is missing", path));
     };
     // A bad network is waited out, but not a file that no version table knows.
     const VersionInfo info = VersionManager::Instance()->GetVersionInfo(path);
@@ -124,6 +119,10 @@ void StartUpCommand::Execute(const Ref<INotification>& notification) {
     if (stage == NotiBody::LoadGameSheets) return LoadGameSheets();
     if (stage == NotiBody::InitManagers) return InitManagers();
     Begin();
+}
+
+void StartUpCommand::ReportStall(std::string_view cause) {
+    Engine::Log::Error(fmt::format("the start-up cannot go on: {}", cause));
 }
 
 void StartUpCommand::Begin() {

@@ -24,6 +24,9 @@ public:
     /// Loads the configuration's default language. When that cannot be, it logs why and does not call back.
     static void LoadLanguage(const Action& callback);
 
+    /// Says why the game cannot go on. The client's own log is off by now, so this goes past it.
+    static void ReportStall(std::string_view cause);
+
 private:
     static void Begin();
     static void ShowSpalsh();
