@@ -1,7 +1,5 @@
-#include "engine/system/files/Files.h"
+#include "SampleGame.h"
 #include "support/FaultProxy.h"
-#include "support/Program.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -10,46 +8,18 @@ using Engine::Files, Testing::FaultProxy, Testing::Program;
 using Fault = FaultProxy::Fault;
 namespace fs = std::filesystem;
 
-// The GL driver leaks at exit.
-constexpr char NoLeakChecks[] = "ASAN_OPTIONS=detect_leaks=0";
-
 constexpr char Config[] = "/version/config";
 constexpr char Bundles[] = R"(\.grebund(\?|$))";
 
 /// The real client and development server, with a proxy between them that breaks on request.
-struct BadNetwork : Test {
+struct BadNetwork : Testing::SampleGame {
     BadNetwork() {
-        fs::copy(PROJECT "/sample/content", source, fs::copy_options::recursive);
-        Publish();
-        server.emplace(std::vector<std::string>{PROGRAMS "/brasca-devserver", "--root", out, "--config",
-                                                PROJECT "/sample/config.json", "--port", "0"});
-        proxy.emplace(server->Await("listening on "));
-    }
-
-    void Publish() const {
-        Program tool({PROGRAMS "/brasca-content", "build", source, out});
-        if (tool.Finish() != EXIT_SUCCESS) throw std::runtime_error(tool.GetOutput());
+        proxy.emplace(url);
+        url = proxy->Url();
     }
 
     /// A script that says when it runs.
-    void PublishAnUpdate() const {
-        const fs::path script = source / "Lua/Main.lua";
-        Files::Replace(script, Files::ReadText(script) + "print('the new script')\n");
-        Publish();
-    }
-
-    Program StartGame(const std::vector<std::string>& options = {}) const {
-        std::vector<std::string> command{"env",    NoLeakChecks, PROGRAMS "/brasca", "--headless",
-                                         "--size", "640x360",    "--package",        out / "package",
-                                         "--data", data,         "--config-server",  proxy->Url()};
-        command.insert(command.end(), options.begin(), options.end());
-        return Program(command);
-    }
-
-    static void PlayToHome(Program& game) {
-        game.Await("sample: login entrance");
-        EnterFromTheLoginEntrance(game);
-    }
+    void PublishAnUpdate() const { PublishScriptThatPrints("the new script"); }
 
     static void EnterFromTheLoginEntrance(Program& game) {
         game.Send("tap BtnLogin");
@@ -58,16 +28,11 @@ struct BadNetwork : Test {
         EXPECT_EQ(game.Await("sample: home "), "Brasca Rovers");
     }
 
+    /// A bad network is logged as errors, but nothing may escape.
     static void Quit(Program& game) {
         game.Send("quit");
         EXPECT_EQ(game.Finish(), EXIT_SUCCESS) << game.GetOutput();
         EXPECT_THAT(game.GetOutput(), Not(HasSubstr("[Exception]")));
-    }
-
-    void StartAndQuit() const {
-        Program game = StartGame();
-        game.Await("sample: login entrance");
-        Quit(game);
     }
 
     /// Each bundle in the data folder by its path below the platform's folder, with its bytes.
@@ -83,9 +48,6 @@ struct BadNetwork : Test {
         return fs::exists(file) ? Files::ReadText(file) : "";
     }
 
-    Testing::TempFolder folder;
-    const fs::path source = folder / "source", out = folder / "out", data = folder / "data";
-    std::optional<Program> server;
     std::optional<FaultProxy> proxy;
 };
 
