@@ -56,7 +56,7 @@ struct LongRun : Test {
     }
 
     /// From the login entrance through home, the squad and its popups, the chat and one highlight, and back.
-    static void PlayRound(Program& game) {
+    void PlayRound(Program& game) {
         game.Send("tap BtnLogin");
         game.Await("sample: game entrance");
         game.Send("tap BtnEnter");
@@ -80,6 +80,8 @@ struct LongRun : Test {
         game.Send("tap Pictures/ball");
         game.Send("tap BtnSend");
         game.Await("sample: chat census: ");
+        // Reading the server's log as it goes keeps it from filling the pipe and stalling the server.
+        server->Await("message 1003");
         game.Await("sample: chat Coach Ferro: ");
         game.Send("tap BtnBack");
         game.Await("sample: home ");
@@ -118,12 +120,12 @@ TEST_F(LongRun, HoldsNoMoreObjectsNorScriptMemoryAfterManyRoundsThanAfterTheFirs
     for (std::size_t round = 0; round < figures.size(); ++round)
         table += fmt::format("round {}: {} objects, {} KB\n", round, figures[round].objects, figures[round].kilobytes);
     RecordProperty("figures", table);
+    std::cout << table;
     const Census settled = figures.at(SettlingRounds);
     for (std::size_t round = SettlingRounds; round < figures.size(); ++round) {
-        EXPECT_LE(figures[round].objects, settled.objects * (1 + MostGrowth)) << "round " << round << '\n' << table;
-        EXPECT_LE(figures[round].kilobytes, settled.kilobytes * (1 + MostGrowth)) << "round " << round << '\n' << table;
+        EXPECT_LE(figures[round].objects, settled.objects * (1 + MostGrowth)) << "round " << round;
+        EXPECT_LE(figures[round].kilobytes, settled.kilobytes * (1 + MostGrowth)) << "round " << round;
     }
-    std::cout << table;
 }
 
 }  // namespace
