@@ -47,7 +47,8 @@ BRASCA_UNIT(Engine_ApplicationWrap) {
         .StaticProperty("deviceId", &Application::GetDeviceId)
         .StaticProperty("isPaused", &Application::IsPaused)
         .StaticProperty("isQuitting", &Application::IsQuitting)
-        .StaticProperty("isPlaying", &FrameLoop::IsPlaying);
+        .StaticProperty("isPlaying", &FrameLoop::IsPlaying)
+        .StaticProperty("liveObjects", [] { return static_cast<double>(Object::CountLive()); });
 }
 
 }  // namespace Bindings

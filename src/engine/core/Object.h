@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,10 +22,13 @@ using Weak = std::weak_ptr<T>;
 /// `Share`, `As`, `Alive` and `Value` all find the object behind it.
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    Object() = default;
+    Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
+
+    /// How many objects exist now, on all threads together. A run that keeps making them tells a leak by it.
+    static std::size_t CountLive();
 
     const Type& GetType() const;
 

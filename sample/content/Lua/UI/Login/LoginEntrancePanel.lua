@@ -19,6 +19,20 @@ local function ShowTexts(panel)
     end
 end
 
+-- With the start parameter "census", what the run holds once everything that can go has gone: a long run that keeps
+-- coming back here tells a leak by these figures. The screen that was left is freed at the end of a frame, and a
+-- collected object's finaliser may free more, hence the wait and the second collection. Compiled code counts in the
+-- heap too, and grows with whatever has run hot so far until the compiler's own limits flush it, so it is dropped
+-- first.
+local CensusDelay = 0.5
+
+local function TakeCensus()
+    if jit then jit.flush() end
+    collectgarbage("collect")
+    collectgarbage("collect")
+    print(("sample: census %d objects %.1f KB"):format(Engine.Application.liveObjects, collectgarbage("count")))
+end
+
 local function SwitchLanguage(panel, language)
     Halvane.LanguageManager.Instance:SetLanguage(language, function()
         Halvane.ResourceManager.Instance:LoadJsonAsset(("Config/GameSheets.%s.json"):format(language), App.LoadGameSheets)
@@ -43,4 +57,8 @@ function LoginEntrancePanel.Start(mediator)
         mediator:SendNotification("PickServer")
     end)
     print("sample: login entrance")
+    if StartParameter() == "census" then
+        local timers = Halvane.TimerManager.Instance
+        timers:AddTimer(timers:CreateTimer(TakeCensus, CensusDelay, 1))
+    end
 end
