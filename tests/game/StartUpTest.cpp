@@ -2,12 +2,14 @@
 #include "engine/ui/text/UiText.h"
 #include "framework/data/Database.h"
 #include "framework/data/Table.h"
+#include "framework/pools/ListPool.h"
 #include "game/login/PickServerCommand.h"
 #include "game/startup/GameResourceLoader.h"
 #include "game/startup/StartUpCommand.h"
 #include "popups/AlertMediator.h"
 #include "popups/ToastMediator.h"
 #include "resources/AssetBundlePacker.h"
+#include "resources/ResourceItem.h"
 #include "services/App.h"
 #include "services/GameUtils.h"
 #include "services/ScriptHost.h"
@@ -160,6 +162,16 @@ TEST_F(StartUp, TheHotUpdateNamesItsSizeAndRecordsNoFailedBundleAsCurrent) {
     const auto left = versions.SelectHotUpdate().items;
     EXPECT_THAT(*left, AllOf(Contains(Pointee(Field(&ResourceItem::assetPath, "bad"))),
                              Not(Contains(Pointee(Field(&ResourceItem::assetPath, "good"))))));
+}
+
+TEST_F(StartUp, AHotUpdateWithNothingToDownloadCallsBackAtOnceAndGivesBackItsList) {
+    auto& pool = *ListPool<Ref<ResourceItem>>::Instance();
+    const auto list = pool.Create();
+    pool.Store(list);
+    bool isDone = false;
+    GameResourceLoader::HotUpdate([&] { isDone = true; });
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(pool.Create(), list);
 }
 
 /// Notes the panels that are asked for.

@@ -1,9 +1,11 @@
 #include "game/startup/GameResourceLoader.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/system/files/Files.h"
 #include "engine/text/Parse.h"
+#include "framework/pools/ListPool.h"
 #include "framework/time/TimerManager.h"
 #include "game/startup/StartUpCommand.h"
 #include "popups/PopupManager.h"
@@ -82,16 +84,19 @@ private:
     Ref<TimerEvent> _timer;
 };
 
-void Download(const ResourceItems& items, const Action& callback) {
+using PooledItems = Ref<List<Ref<ResourceItem>>>;
+
+void Download(const PooledItems& items, const Action& callback) {
     ResourceManager& resources = *ResourceManager::Instance();
     PopupManager::Instance()->ShowProgress(LanguageManager::Instance()->Get("Loading.UpdatingGameResources"),
                                            resources.GetResourceLoader());
     resources.ClearCache();
     const auto onLoaded = [items, callback] {
-        VersionManager::Instance()->NoteFailedBundles(items);
+        VersionManager::Instance()->NoteFailedBundles(*items);
+        ListPool<Ref<ResourceItem>>::Instance()->Store(items);
         StartUpCommand::LoadLanguage(callback);
     };
-    resources.LoadList(items, onLoaded, true);
+    resources.LoadList(*items, onLoaded, true);
 }
 
 }  // namespace
@@ -104,11 +109,14 @@ void GameResourceLoader::UnpackBuiltInResources(const Action& unpackPackageCallb
 
 void GameResourceLoader::HotUpdate(const Action& callback) {
     const auto selection = VersionManager::Instance()->SelectHotUpdate();
-    if (selection.totalBytes <= 0) return callback();
+    if (selection.totalBytes <= 0) {
+        ListPool<Ref<ResourceItem>>::Instance()->Store(selection.items);
+        return callback();
+    }
 
-    // The alert can be tapped again while it closes.
-    const auto download = [items = selection.items, callback] {
-        if (!items->empty()) Download(std::exchange<ResourceItems>(*items, {}), callback);
+    // The alert can be tapped again while it closes, and by then the pool may have handed the list on.
+    const auto download = [items = selection.items, callback, hasStarted = std::make_shared<bool>(false)] {
+        if (!std::exchange(*hasStarted, true)) Download(items, callback);
     };
     const LanguageManager& texts = *LanguageManager::Instance();
     PopupManager::Instance()->ShowAlert(
