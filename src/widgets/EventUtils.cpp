@@ -150,13 +150,16 @@ void EventUtils::RemoveEventTriggerAllListeners(EventTrigger& trigger, Kind kind
 }
 
 void EventUtils::AddClick(const Ref<Object>& target, const Action& action) {
-    if (const auto button = As<Engine::Button>(target)) return button->onClick->AddListener(action);
-    AddListener(target, Kind::PointerClick, action);
+    if (const auto button = As<ButtonEx>(target)) return button->onClick->AddListener(action);
+    if (const auto trigger = As<EventTrigger>(target)) return AddListener(trigger, Kind::PointerClick, action);
+    if (const auto button = As<Engine::Button>(target)) button->onClick->AddListener(action);
 }
 
 void EventUtils::RemoveClick(const Ref<Object>& target) {
-    if (const auto button = As<Engine::Button>(target)) return button->onClick->RemoveAllListeners();
-    RemoveAllListeners(target, Kind::PointerClick);
+    if (const auto button = As<ButtonEx>(target)) return button->onClick->RemoveAllListeners();
+    if (const auto trigger = As<EventTrigger>(target))
+        return RemoveEventTriggerAllListeners(*trigger, Kind::PointerClick);
+    if (const auto button = As<Engine::Button>(target)) button->onClick->RemoveAllListeners();
 }
 
 void EventUtils::SetClick(const Ref<Object>& target, const Action& action) {

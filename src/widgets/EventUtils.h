@@ -44,7 +44,7 @@ public:
     static void RemoveEventTriggerListener(Engine::EventTrigger& trigger, Kind kind, const TriggerAction& action);
     static void RemoveEventTriggerAllListeners(Engine::EventTrigger& trigger, Kind kind);
 
-    // These three also take the engine's plain button.
+    // These three take an extended button, an event trigger or the engine's plain button, and pass over anything else.
     static void AddClick(const Ref<Object>& target, const Action& action);
     static void RemoveClick(const Ref<Object>& target);
 

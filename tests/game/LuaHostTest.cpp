@@ -136,6 +136,29 @@ TEST_F(LuaHost, OpensQueuedPanelsInTurnAndGoesBackToTheOneBelow) {
     EXPECT_EQ(Ask("Halvane.UIManager.Instance:PeekMonopoly()"), "LuaMediator@Built-In/Home");
 }
 
+TEST_F(LuaHost, ALaterRequestForTheSameParentTakesThePlaceOfTheWaitingOneAndAnUnknownParentDropsIt) {
+    const Testing::BuiltInContent templates({{"Built-In/Home.template.json", R"({"components": {"UiRect": {}}})"},
+                                             {"Built-In/Squad.template.json", R"({"components": {"UiRect": {}}})"},
+                                             {"Built-In/Shop.template.json", R"({"components": {"UiRect": {}}})"}});
+    SceneObject::Create("UICanvas")->AddComponent<Engine::Canvas>();
+    Run({{"Main.lua", R"lua(
+        host, story = Tovarin.Qor.LuaManager.Instance, ""
+        local function Note(word) return function() story = story .. word .. " " end end
+        for _, name in ipairs{"Home", "Squad", "Shop"} do _G[name] = {Start = Note(name)} end
+        function Main()
+            host:OpenPanel("Built-In/Home", true)
+            host:OpenSubPanel("Built-In/Squad", "Built-In/Home", Note("first"))
+            host:OpenSubPanel("Built-In/Shop", "Built-In/Home", Note("second"))
+            host:OpenSubPanel("Built-In/Squad", "LuaMediator@Built-In/Absent", Note("dropped"))
+        end)lua"}});
+    Frames::RunFor(2);
+    EXPECT_EQ(Ask("story"), "Home Shop first second ");
+    EXPECT_EQ(Ask("host:GetLastPanel()"), "Built-In/Shop");
+    EXPECT_EQ(Ask("host:GetParent('Built-In/Shop')"), "LuaMediator@Built-In/Home");
+    EXPECT_EQ(Ask("host:GetLastParentPanel()"), "Built-In/Home");
+    EXPECT_EQ(Ask("tostring(host:GetLastParentPanel(1))"), "nil");
+}
+
 TEST_F(LuaHost, TheStartUpInstallsALinkHandlerThatRunsLuaLinksAndOpensWebLinks) {
     using UI::LinkImageText;
     const Testing::UiStage stage;

@@ -224,6 +224,11 @@ TEST_F(DragAndDrop, ATapClicksAndAConditionOfNeverLeavesEveryGestureToTheList) {
 
     EventUtils::RemoveAllListeners(striker, EventKind::PointerDown);
     EXPECT_EQ(striker->onClick->GetListenerCount(), 1u);
+    // The click helpers are for what a person presses, which a dragged item is not.
+    EventUtils::RemoveClick(striker);
+    EXPECT_EQ(striker->onClick->GetListenerCount(), 1u);
+    EventUtils::AddClick(striker, Noting("helper"));
+    EXPECT_EQ(striker->onClick->GetListenerCount(), 1u);
     EventUtils::RemoveAllListeners(striker, EventKind::PointerClick);
     EXPECT_EQ(striker->onClick->GetListenerCount(), 0u);
 }
