@@ -12,7 +12,6 @@ set(BRASCA_CONFIG_SERVER http://127.0.0.1:8780 CACHE STRING "The configuration s
 set(BRASCA_SHEET_SERVER http://127.0.0.1:8780 CACHE STRING "Where the dev edition fetches its Chinese game sheets")
 set(BRASCA_STRESS_SERVER 127.0.0.1 CACHE STRING "The host that the socket stress tool of test scenes connects to")
 set(BRASCA_SIGN_KEY DevelopmentKey00 CACHE STRING "The key that signs the scripts' requests: 16 letters and digits")
-set(BRASCA_BUNDLE_ID com.merrow.qor.plumet CACHE STRING "The package identifier: company, product and edition, as a reverse domain")
 set(BRASCA_APP_ID wx0000000000000000 CACHE STRING "The WeChat application id, which start-up and login also send")
 set(BRASCA_WEIBO_APP_ID 0000000000 CACHE STRING "The Weibo application id")
 set(BRASCA_QQ_APP_ID 000000000 CACHE STRING "The QQ application id")

@@ -27,7 +27,7 @@ TEST_F(ClientSurface, GivesConstantsAsNumbersAndFixedTextsAsReadOnlyVariables) {
         {"LuaMediator.Name, GuideMediator.ViewComponentAsset, NoticeMediator.ViewComponentAsset",
          "LuaMediator, UI/Guide/GuidePanel, UI/Popup/NoticePanel"},
         {"BundleConst.CompanyName, BundleConst.ProductName, BundleConst.BundleId, BundleConst.BundleFlag",
-         "Merrow, Brasca, com.merrow.qor.plumet, plumet"},
+         "Merrow, Brasca, com.ostrel.qor.plumet, plumet"},
         {"#AppConst.ApiSignKey, BundleConst.GameConfigUrl:find('/version/config.{0}.json?{1}', 1, true) ~= nil",
          "16, true"},
         {"type(BundleConst.New()), SoundManager.OneShotAudioName, SoundSource.OnComplete, LuaManager.LuaPath",

@@ -11,7 +11,7 @@ namespace Tovarin::Qor {
 struct BundleConst : Object {
     static constexpr char CompanyName[] = "Merrow";
     static constexpr char ProductName[] = "Brasca";
-    static constexpr auto& BundleId = BuildSettings::BundleId;
+    static constexpr char BundleId[] = "com.ostrel.qor.plumet";
 
     /// The build's edition, also when the start-up has switched to another.
     static constexpr char BundleFlag[] = "plumet";
