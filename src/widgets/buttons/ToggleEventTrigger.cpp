@@ -12,7 +12,7 @@ namespace {
 const Registration<ToggleEventTrigger> ToggleEventTriggerRegistration;
 
 /// By value, since a listener may replace the event.
-void Raise(Ref<ToggleEventTrigger::ToggleEvent> event) {
+void Raise(Ref<ToggleEventTrigger::ToggleEvent> event) {  // NOLINT(performance-unnecessary-value-param)
     if (event) event->Raise();
 }
 
