@@ -37,7 +37,7 @@ void KeepOnScreen(UiRect& list) {
 
 }  // namespace
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(const std::vector<std::string>& options) {
     if (!Change(_options, options)) return;
     Close();
     ShowValue();
@@ -165,7 +165,7 @@ Ref<Toggle> Dropdown::AddRow(const SceneObject& pattern, int index) {
         label->SetText(_options[index]);
     row->AddComponent<EventTrigger>()->Add(EventKind::Cancel, {this, [this](const auto&) { Dismiss(); }});
 
-    const auto toggle = row->GetComponent<Toggle>();
+    auto toggle = row->GetComponent<Toggle>();
     toggle->SetOn(index == _value);
     toggle->onValueChanged->AddListener({this, [this, index](bool) {
                                              Dismiss();
