@@ -46,7 +46,7 @@ void Dropdown::SetOptions(const std::vector<std::string>& options) {
 void Dropdown::AddOption(std::string option) {
     std::vector<std::string> options = _options;
     options.push_back(std::move(option));
-    SetOptions(std::move(options));
+    SetOptions(options);
 }
 
 void Dropdown::SetValue(int value) {
