@@ -33,8 +33,10 @@ tidy: configure
 format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i
 
+# Also checks that the includes point one way: up the list of libraries.
 check-format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format --dry-run --Werror
+	@scripts/check-includes
 
 packages:
 	@scripts/install-packages

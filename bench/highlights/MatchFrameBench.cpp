@@ -30,7 +30,7 @@ constexpr float RouteSeconds = 600;
 /// hold them.
 Ref<StateMachine> Moves() {
     const auto clip = [](float swing, float seconds) {
-        const auto made = Make<AnimationClip>();
+        auto made = Make<AnimationClip>();
         made->loops = true;
         std::string path = "Hips";
         for (int bone = 0; bone < BoneCount; ++bone) {
@@ -41,7 +41,7 @@ Ref<StateMachine> Moves() {
         made->OnFieldsChanged();
         return made;
     };
-    const auto machine = Make<StateMachine>();
+    auto machine = Make<StateMachine>();
     using Kind = StateMachine::Parameter::Kind;
     using Test = StateMachine::Condition::Test;
     machine->parameters = {{"Speed", Kind::Float}, {"Mirror", Kind::Bool}};
@@ -55,7 +55,7 @@ Ref<StateMachine> Moves() {
 
 /// A box for each bone, bent by it.
 Ref<Mesh> Body() {
-    const auto mesh = Make<Mesh>();
+    auto mesh = Make<Mesh>();
     std::vector<std::int32_t> triangles;
     for (int bone = 0; bone < BoneCount; ++bone) {
         const auto first = static_cast<std::int32_t>(mesh->positions.size());

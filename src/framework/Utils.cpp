@@ -170,7 +170,7 @@ void Utils::SortDataList(const Ref<DataList>& dataList, const std::vector<SortFi
 
 Ref<DataList> Utils::SearchDataList(const Ref<DataList>& dataList, const DataFilter& searchFunction) {
     const std::vector<Ref<IData>> records = Require(dataList, "the list");  // The function may change the list.
-    const Ref<DataList> matches = ListPool<Ref<IData>>::Instance()->Create();
+    Ref<DataList> matches = ListPool<Ref<IData>>::Instance()->Create();
     for (const Ref<IData>& record : records)
         if (!searchFunction || searchFunction(record)) matches->push_back(record);
     return matches;

@@ -63,7 +63,7 @@ Vector2 GetCoord(const Data& position) {
 }  // namespace
 
 Ref<ScalableClock> MatchStage::MakeMatchClock() {
-    const Ref<ScalableClock> clock = Make<ScalableClock>();
+    Ref<ScalableClock> clock = Make<ScalableClock>();
     clock->timeScale = MatchConst::HighlightTimeScale;
     return clock;
 }
@@ -243,7 +243,7 @@ void MatchStage::DressLabel(const Ref<SceneObject>& label, const Ref<Data>& play
 Ref<Data> MatchStage::GetMatchProcess(int time) const {
     if (!_matchProcessList) return nullptr;
     for (const Ref<IData>& item : *_matchProcessList) {
-        const Ref<Data> row = As<Data>(item);
+        Ref<Data> row = As<Data>(item);
         if (!row) continue;
         const int endTime = row->GetInt("end_time");
         if (endTime == 0 || (row->GetInt("start_time") <= time && time <= endTime)) return row;

@@ -26,7 +26,7 @@ struct SocketClient::Connection {
 };
 
 template <class... Args>
-std::function<void(Args...)> SocketClient::Completion(Weak<Connection> connection,
+std::function<void(Args...)> SocketClient::Completion(const Weak<Connection>& connection,
                                                       void (SocketClient::*completion)(Args...)) {
     return [owner = Weak<SocketClient>(Share(this)), connection, completion](Args... args) {
         const Ref<SocketClient> self = owner.lock();

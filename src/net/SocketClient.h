@@ -53,7 +53,8 @@ private:
 
     /// A callback for the socket, which runs `completion` under the lock while `connection` is the current one.
     template <class... Args>
-    std::function<void(Args...)> Completion(Weak<Connection> connection, void (SocketClient::*completion)(Args...));
+    std::function<void(Args...)> Completion(const Weak<Connection>& connection,
+                                            void (SocketClient::*completion)(Args...));
 
     void OnConnect();
     void OnRead(ByteSpan bytes);

@@ -23,14 +23,14 @@ ResendState& State() {
 }  // namespace
 
 Ref<Protobuf::RequestData> SocketMessageManager::Wrap(std::uint32_t code, ByteSpan data) {
-    const auto request = Make<Protobuf::RequestData>();
+    auto request = Make<Protobuf::RequestData>();
     request->code = code;
     request->data = Engine::ToBytes(data);
     return request;
 }
 
 Ref<Protobuf::ResponseData> SocketMessageManager::UnWrap(ByteSpan data) {
-    const auto response = Make<Protobuf::ResponseData>();
+    auto response = Make<Protobuf::ResponseData>();
     response->Deserialize(data);
     return response;
 }

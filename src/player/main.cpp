@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/system/Application.h"
+#include "engine/system/ProgramMain.h"
 #include "player/DesktopHost.h"
 
 namespace {
@@ -18,12 +19,7 @@ Engine::PixelSize ParseSize(const std::string& text) {
     return {width, height};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Whoever drives the game waits for its lines.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-
+int Run(int argc, char** argv) {
     Player::Options options;
     CLI::App program("The client of a football-management game.", "brasca");
     program.set_version_flag("--version", fmt::format("brasca {}", Engine::Application::GetVersion()));
@@ -46,12 +42,17 @@ int main(int argc, char** argv) {
 
     try {
         program.parse(argc, argv);
-        Player::DesktopHost(std::move(options)).Run();
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return program.exit(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brasca: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    Player::DesktopHost(std::move(options)).Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whoever drives the game waits for its lines.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return Engine::RunProgram("brasca", [&] { return Run(argc, argv); });
 }

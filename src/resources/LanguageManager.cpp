@@ -1,5 +1,7 @@
 #include "resources/LanguageManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/RightToLeft.h"

@@ -93,7 +93,7 @@ Routine Loader::LoadPathAsync(LoadingItem item) {
 
 Ref<DownloadRequest> Loader::Begin(const LoadingItem& item) {
     if (FrameworkConst::Debug) DebugEx::Log("------ 加载文件: {0}", {ForLog(item.path)});
-    const auto request = Make<DownloadRequest>(item.path, item.check.byteLimit);
+    auto request = Make<DownloadRequest>(item.path, item.check.byteLimit);
     AddLoading(item.path, request);
     return request;
 }

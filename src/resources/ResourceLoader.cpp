@@ -1,5 +1,6 @@
 #include "resources/ResourceLoader.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/assets/AssetFormat.h"

@@ -20,7 +20,7 @@ Ref<Map<std::string>> VersionData::ReadEntries(ByteSpan byteData) {
 }
 
 Ref<VersionData> VersionData::ReadChecked(ByteSpan byteData) {
-    const auto table = Make<VersionData>();
+    auto table = Make<VersionData>();
     table->_data = ReadEntries(byteData);
     if (!table->_data) throw Error("the version table cannot be read");
     table->_data->ForEach([&](const std::string& name, const std::string&) { table->GetVersionItem(name); });

@@ -248,7 +248,7 @@ void VersionManager::UpdateLocalVersion(std::string_view assetName) {
 }
 
 Ref<VersionData> VersionManager::WithoutFailedBundles(const VersionData& table) const {
-    const auto merged = Make<VersionData>();
+    auto merged = Make<VersionData>();
     const auto take = [&](const VersionData& source, bool failed) {
         for (const std::string& key : source.GetData()->GetKeys()) {
             const std::string bundle = source.GetVersionItem(key).assetBundlePath;

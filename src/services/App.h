@@ -71,6 +71,7 @@ public:
 
     /// The name of the table that holds the global record.
     static inline std::string GlobalTable;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): a name that scripts and stored data use
     static inline std::string _PersistentDataPath;
 
 protected:

@@ -33,7 +33,7 @@ Ref<Data> ReadReward(std::string_view type, std::string_view text, const Ref<Dat
     const auto pieces = Split(Split(text, '=')[0], '_');
     const std::string value = param ? Engine::FormatNumber(Utils::CountFormula(std::string(pieces[0]), param), "####")
                                     : std::string(Engine::Trim(pieces[0]));
-    const Ref<Data> reward = Data::Of({{"Type", type}, {"Value", value}});
+    Ref<Data> reward = Data::Of({{"Type", type}, {"Value", value}});
     if (pieces.size() > 1) reward->Set("Parameter", pieces[1]);
     return reward;
 }

@@ -21,7 +21,7 @@ void UICommon::SetLayerRecursively(SceneObject& go, int layer) {
 }
 
 Ref<SceneObject> UICommon::CreateUIObject(const std::string& name, SceneObject* parent) {
-    const Ref<SceneObject> object = Share(&Engine::UiRect::Create(name, nullptr).GetSceneObject());
+    Ref<SceneObject> object = Share(&Engine::UiRect::Create(name, nullptr).GetSceneObject());
     SetParentAndAlign(*object, parent);
     return object;
 }
@@ -33,7 +33,7 @@ Ref<SceneObject> UICommon::CreateUIElementRoot(const std::string& name, Vector2 
 }
 
 Ref<SceneObject> UICommon::CreateUIText(const std::string& name, const std::string& text, SceneObject* parent) {
-    const Ref<SceneObject> object = CreateUIObject(name, parent);
+    Ref<SceneObject> object = CreateUIObject(name, parent);
     const auto label = object->AddComponent<Engine::UiText>();
     label->SetText(text);
     label->Set(&Engine::TextSettings::alignment, Engine::TextAnchor::MiddleCenter);
@@ -47,7 +47,7 @@ void UICommon::SetDefaultTextValues(Engine::UiText& lbl) {
 }
 
 Ref<SceneObject> UICommon::CreateNewUI() {
-    const Ref<SceneObject> root = SceneObject::Create("Canvas");
+    Ref<SceneObject> root = SceneObject::Create("Canvas");
     root->SetLayer(kUILayer);
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::CanvasScaler>();

@@ -106,7 +106,7 @@ void UIManager::ShowSprite(const Ref<Engine::UiImage>& image, const std::string&
 
 std::string UIManager::Open(const Ref<IViewMediator>& mediator, bool monopoly, const Action& callback,
                             const std::string& parent, bool closeBrothers) {
-    const std::string name = mediator->GetMediatorName();
+    std::string name = mediator->GetMediatorName();
     mediator->RemoveAllListeners();
     if (!parent.empty()) {
         _tree.AddChild(parent, name);

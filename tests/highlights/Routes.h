@@ -32,7 +32,7 @@ struct Sample {
 inline Ref<WaypointCircuit> MakeCircuit(const std::string& name, const std::vector<Point>& points,
                                         const std::vector<Sample>& samples, SceneObject* parent = nullptr) {
     const Ref<SceneObject> object = SceneObject::Create(name, parent);
-    const Ref<WaypointCircuit> circuit = object->AddComponent<WaypointCircuit>();
+    Ref<WaypointCircuit> circuit = object->AddComponent<WaypointCircuit>();
     for (const Point& point : points) {
         const Ref<WaypointItem> item = SceneObject::Create(point.action, object.get())->AddComponent<WaypointItem>();
         item->action = point.action;
@@ -49,7 +49,7 @@ inline Ref<WaypointCircuit> MakeCircuit(const std::string& name, const std::vect
 
 /// A route root on stage, with these mirror flags.
 inline Ref<WaypointRoot> PlaceRoot(bool horizontally = false, bool vertically = false) {
-    const Ref<WaypointRoot> root = SceneObject::Create("Highlight")->AddComponent<WaypointRoot>();
+    Ref<WaypointRoot> root = SceneObject::Create("Highlight")->AddComponent<WaypointRoot>();
     root->mirrorHorizontally = horizontally;
     root->mirrorVertically = vertically;
     WaypointRoot::SetInstance(root);

@@ -89,7 +89,7 @@ struct Guide : testing::Test, Testing::ListStage {
     }
 
     Ref<UIGuideItem> Mark(const Ref<SceneObject>& object, const std::string& key, int priority = 0) const {
-        const auto item = object->AddComponent<UIGuideItem>();
+        auto item = object->AddComponent<UIGuideItem>();
         item->key = key;
         item->priority = priority;
         return item;

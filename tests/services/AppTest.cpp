@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using Testing::Frames;
 
 Ref<DataList> Records(const char* key, std::initializer_list<const char*> values) {
-    const auto records = Make<DataList>();
+    auto records = Make<DataList>();
     for (const char* value : values) records->push_back(Data::Of({{key, value}}));
     return records;
 }

@@ -52,7 +52,7 @@ struct Effects : testing::Test, Testing::UiStage {
     Ref<UIEffect> AddEffect(Vector2 size = {64, 32}, Vector2 at = {0, 0}, const Ref<SceneObject>& prefab = nullptr) {
         const auto image = Add({at.x, at.y, size.x, size.y});
         image->GetSceneObject().SetActive(false);
-        const auto effect = image->GetSceneObject().AddComponent<UIEffect>();
+        auto effect = image->GetSceneObject().AddComponent<UIEffect>();
         effect->SetEffectPrefab(prefab ? prefab : spark);
         image->GetSceneObject().SetActive(true);
         return effect;
@@ -170,7 +170,7 @@ TEST_F(Effects, TheUiManagerAddsAndRemovesThem) {
 
 /// A square of side 1, five units in front of the camera that films it, unlit in one colour.
 Ref<SceneObject> Square(const std::string& name, Engine::Color color) {
-    const auto square = Make<SceneObject>(name);
+    auto square = Make<SceneObject>(name);
     square->GetTransform().SetLocalPosition({0, 0, 5});
     const auto mesh = Make<Engine::Mesh>();
     mesh->positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};

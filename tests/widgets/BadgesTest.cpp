@@ -68,7 +68,7 @@ struct Badges : testing::Test, Testing::UiStage {
     Ref<UIFuncItem> AddEntry(const std::string& flag, const Engine::Rect& place = {100, 100, 200, 80}) const {
         const auto plate = Add<UiImage>(place);
         plate->GetSceneObject().SetActive(false);
-        const auto entry = plate->GetSceneObject().AddComponent<UIFuncItem>();
+        auto entry = plate->GetSceneObject().AddComponent<UIFuncItem>();
         entry->flag = flag;
         plate->GetSceneObject().SetActive(true);
         return entry;
@@ -228,7 +228,7 @@ TEST(UIFuncItem, CountsItsShownEntriesByKey) {
     const auto add = [&] {
         SceneObject& object = stage.Add<UiImage>({})->GetSceneObject();
         object.SetActive(false);
-        const auto entry = object.AddComponent<UIFuncItem>();
+        auto entry = object.AddComponent<UIFuncItem>();
         entry->flag = " Arena";
         object.SetActive(true);
         Frames::Step();

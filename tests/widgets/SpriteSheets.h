@@ -30,7 +30,7 @@ inline Engine::Ref<Tovarin::Qor::UI::SpriteAsset> MakeSheet(Engine::PixelSize si
                                                             const std::vector<Picture>& pictures) {
     using namespace Tovarin::Qor::UI;
     Engine::Bitmap bitmap(size);
-    const auto sheet = Engine::Make<SpriteAsset>();
+    auto sheet = Engine::Make<SpriteAsset>();
     for (const Picture& picture : pictures) {
         const Engine::Vector2 half = picture.rect.Size() / 2.0f;
         for (int y = 0; y < static_cast<int>(picture.rect.height); ++y)

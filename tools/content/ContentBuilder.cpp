@@ -138,7 +138,7 @@ BundleManifest::Dependencies ContentBuilder::CheckBundles() const {
 }
 
 Ref<VersionData> ContentBuilder::MakeTable(const VersionData& published) const {
-    const auto table = Make<VersionData>();
+    auto table = Make<VersionData>();
     const int version = NextVersion(published);
     for (const auto& [name, bytes] : _bundles) {
         const VersionItem last = published.GetVersionItem(name), next = Describe(version, bytes);

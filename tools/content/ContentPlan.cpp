@@ -85,12 +85,12 @@ void ContentPlan::ReadSetting(const std::string& key, const JsonNode& value) {
 
 void ContentPlan::AddClaims(const JsonNode& folders, const std::string& bundle) {
     for (const JsonNode& folder : folders.GetItems())
-        if (!_claims.try_emplace(ToLower(CheckedPath(folder.GetText())), bundle).second)
+        if (!_claims.try_emplace(ToLower(CheckedPath(folder.GetText())), Claim{.bundle = bundle}).second)
             throw Error("\"{}\" is listed twice", folder.GetText());
 }
 
 std::string ContentPlan::BundleOf(const std::string& file) {
-    const std::string asset = AssetNameOf(file);
+    std::string asset = AssetNameOf(file);
     if (asset.starts_with(ScriptFolder)) return ScriptBundle;
     for (std::filesystem::path path = asset; !path.empty(); path = path.parent_path()) {
         const auto claim = _claims.find(path);

@@ -2,17 +2,11 @@
 
 #include "content/ContentBuilder.h"
 #include "engine/system/Application.h"
+#include "engine/system/ProgramMain.h"
 
 namespace {
 
-int Fail(const std::exception& error) {
-    fmt::print(stderr, "brasca-content: {}\n", error.what());
-    return EXIT_FAILURE;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::string source, out;
     bool repackage = false;
     CLI::App program("Builds a game's content into its application package and its resource server.", "brasca-content");
@@ -24,11 +18,15 @@ int main(int argc, char** argv) {
 
     try {
         program.parse(argc, argv);
-        fmt::print("{}", Content::ContentBuilder(Content::ContentPlan(source), out).Build(repackage));
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return program.exit(request);
-    } catch (const std::exception& error) {
-        return Fail(error);
     }
+    fmt::print("{}", Content::ContentBuilder(Content::ContentPlan(source), out).Build(repackage));
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Engine::RunProgram("brasca-content", [&] { return Run(argc, argv); });
 }

@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 
 #include "devserver/GameServer.h"
 #include "devserver/Site.h"
 #include "engine/system/Application.h"
+#include "engine/system/ProgramMain.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     std::string root, config;
     int port = 8780;
     CLI::App program("Serves a game to clients on this machine, until it is interrupted.", "brasca-devserver");
@@ -15,20 +20,23 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
 
-    // Scripts wait for these lines through a pipe.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         program.parse(argc, argv);
-        const DevServer::World world(config);
-        const DevServer::GameServer game(world);
-        DevServer::Site site(world, root, port, game.GetPort());
-        fmt::print("listening on {}\n", site.GetUrl());
-        site.Run();
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return program.exit(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brasca-devserver: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    const DevServer::World world(config);
+    const DevServer::GameServer game(world);
+    DevServer::Site site(world, root, port, game.GetPort());
+    fmt::print("listening on {}\n", site.GetUrl());
+    site.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Scripts wait for these lines through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return Engine::RunProgram("brasca-devserver", [&] { return Run(argc, argv); });
 }

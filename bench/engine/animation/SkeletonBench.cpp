@@ -23,7 +23,7 @@ Ref<StateMachine> Walk() {
         clip->curves.push_back({path, "Transform", "scale", {0, 1}, {1, 1, 1, 1.1f, 1, 1}});
     }
     clip->OnFieldsChanged();
-    const auto machine = Make<StateMachine>();
+    auto machine = Make<StateMachine>();
     machine->parameters = {{"Kick"}, {"Mirror", StateMachine::Parameter::Kind::Bool}};
     machine->states = {{.name = "Walk", .clip = clip},
                        {.name = "Walk mirrored", .clip = clip, .mirrorParameter = "Mirror"}};

@@ -18,7 +18,9 @@ struct LogRelay {
 
     void Deliver() {
         for (std::size_t count = entries.Count(); count > 0; --count) {
-            const auto [type, text] = *entries.Pop();
+            const auto entry = *entries.Pop();
+            const LogType type = std::get<0>(entry);
+            const std::string& text = std::get<1>(entry);
             const std::size_t trace = std::min(text.find("\nstack traceback:"), text.size());
             Guarded([&] { callback(text.substr(0, trace), text.substr(std::min(trace + 1, text.size())), type); });
         }

@@ -12,7 +12,8 @@ namespace {
 /// As many values as the clip has from that sample on.
 std::vector<float> ReadSamples(const AudioClip& self, int offset) {
     const int sampleCount = self.GetSampleCount();
-    std::vector<float> values((sampleCount - std::clamp(offset, 0, sampleCount)) * self.GetChannels());
+    std::vector<float> values(static_cast<std::size_t>(sampleCount - std::clamp(offset, 0, sampleCount)) *
+                              self.GetChannels());
     self.ReadSamples(values, offset);
     return values;
 }

@@ -50,7 +50,8 @@ BRASCA_UNIT(Engine_MaterialWrap) {
         .Method("GetTexture", &Material::GetTexture)
         .Method("GetTexture", [](const Material& self, int id) { return self.GetTexture(Named(id)); })
         .Method("SetTexture", &Material::SetTexture)
-        .Method("SetTexture", [](Material& self, int id, Ref<Texture> value) { self.SetTexture(Named(id), value); })
+        .Method("SetTexture",
+                [](Material& self, int id, Ref<Texture> value) { self.SetTexture(Named(id), std::move(value)); })
         .Method("GetTextureOffset", &Material::GetTextureOffset)
         .Method("SetTextureOffset", &Material::SetTextureOffset)
         .Method("GetTextureScale", &Material::GetTextureScale)

@@ -18,7 +18,7 @@ Ref<Records> WithCapacity(int capacity, const KeyComparer*) {
 }
 
 Ref<Records> CopyOf(const Records& other, const KeyComparer*) {
-    const auto map = Make<Records>();
+    auto map = Make<Records>();
     other.ForEach([&](const std::string& key, const Ref<Data>& record) { map->Set(key, record); });
     return map;
 }

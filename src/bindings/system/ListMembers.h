@@ -191,7 +191,7 @@ private:
     }
 
     static Ref<List<T>> WithCapacity(int capacity) {
-        const auto list = Make<List<T>>();
+        auto list = Make<List<T>>();
         SetCapacity(*list, capacity);
         return list;
     }

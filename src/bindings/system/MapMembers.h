@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "bindings/system/Collections.h"
 #include "engine/core/Map.h"
 

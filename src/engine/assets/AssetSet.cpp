@@ -1,5 +1,7 @@
 #include "engine/assets/AssetSet.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/AssetReader.h"

@@ -82,7 +82,7 @@ Bytes BundleArchive::Pack(const std::string& name, const std::map<std::string, B
     AddEntry(archive.get(), IndexFile, AsBytes(index));
     for (const auto& [file, bytes] : files) AddEntry(archive.get(), file, bytes);
     if (zip_close(archive.get()) != 0) throw Error("{} cannot be packed: {}", name, zip_strerror(archive.get()));
-    archive.release();  // Closing has freed it.
+    static_cast<void>(archive.release());  // Closing has freed it.
 
     if (zip_source_open(target.get()) != 0) throw Error("{} cannot be packed", name);
     return ReadToEnd(target.get(), zip_source_read, SIZE_MAX);

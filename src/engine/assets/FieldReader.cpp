@@ -121,7 +121,7 @@ Ref<EngineObject> FieldReader::ReadAsset(const JsonNode& json, const Type& type)
     if (exactType.IsA(TypeOf<Component>()) || exactType == TypeOf<SceneObject>())
         throw Error("a {} belongs in a template, and is named by its path", exactType.GetShortName());
 
-    const auto asset = As<EngineObject>(exactType.Create());
+    auto asset = As<EngineObject>(exactType.Create());
     if (const JsonNode* name = json.Find(NameKey)) asset->SetName(name->GetText());
 
     // Every copy of a template shares the asset, so it cannot point into the template.

@@ -22,7 +22,6 @@ public:
     static JsonNode Parse(std::string_view text);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
-    bool IsText() const { return std::holds_alternative<std::string>(_value); }
     bool IsList() const { return std::holds_alternative<Items>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
 

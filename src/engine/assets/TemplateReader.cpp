@@ -64,7 +64,7 @@ Ref<Component> ComponentAt(SceneObject& object, const Type& type, size_t index) 
 Ref<SceneObject> TemplateReader::ReadTemplate(AssetReader& asset) {
     const JsonNode json = asset.ReadJson();
     TemplateReader reader(asset);
-    const Ref<SceneObject> root = reader.NewObject(json);
+    Ref<SceneObject> root = reader.NewObject(json);
     const JsonNode* name = json.Find(NameKey);
     root->SetName(name ? name->GetText() : asset.GetAssetName());
     reader.Build(json, *root, root->GetName());
@@ -77,7 +77,7 @@ Ref<SceneObject> TemplateReader::ReadScene(AssetReader& asset) {
     const JsonNode json = asset.ReadJson();
     FieldReader(asset).ReadFields(json, {}, std::span(&ObjectsKey, 1));
     TemplateReader reader(asset);
-    const auto holder = Make<SceneObject>(asset.GetAssetName());
+    auto holder = Make<SceneObject>(asset.GetAssetName());
     reader.BuildChildren(json.Get(ObjectsKey), *holder, holder->GetName());
     reader.Finish(holder);
     return holder;
@@ -115,8 +115,8 @@ void TemplateReader::BuildComponents(const JsonNode& json, SceneObject& object, 
         for (size_t i = 0; i < all.size(); ++i) {
             // A later component may yet replace the transform, so that is looked up when its turn comes.
             Component* component = ComponentAt(object, type, i).get();
-            _pending.push_back(
-                {&all[i], type.IsA(TypeOf<Transform>()) ? nullptr : component, &object, path + ": " + name});
+            _pending.push_back({&all[i], type.IsA(TypeOf<Transform>()) ? nullptr : component, &object,
+                                fmt::format("{}: {}", path, name)});
         }
     }
 }

@@ -57,7 +57,7 @@ Ref<AudioClip> Microphone::Start(int seconds, int frequency) {
     AudioClip::CheckShape(std::int64_t{seconds} * frequency, 1, frequency);
     Stop();
     Lasting<RecordedLength>() = {};
-    const auto clip = Make<AudioClip>("Microphone", seconds * frequency, 1, frequency);
+    auto clip = Make<AudioClip>("Microphone", seconds * frequency, 1, frequency);
     const SDL_AudioDeviceID device = OpenInput(frequency);
     if (device == 0) {
         Log::Warning("no microphone can be opened");

@@ -40,9 +40,9 @@ protected:
 
     template <class Pointer>
     static FunctionId IdOf(Pointer pointer) {
-        static_assert(sizeof pointer <= sizeof(FunctionId));
+        static_assert(sizeof pointer <= sizeof(FunctionId));  // NOLINT(bugprone-sizeof-expression): its own bytes
         FunctionId id{};
-        std::memcpy(id.data(), &pointer, sizeof pointer);
+        std::memcpy(id.data(), &pointer, sizeof pointer);  // NOLINT(bugprone-sizeof-expression): its own bytes
         return id;
     }
 

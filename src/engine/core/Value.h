@@ -17,7 +17,7 @@ namespace Engine {
 
 /// The one "any value". Script tables and functions are objects; delegates, enumerations and other plain values are
 /// held in a `Boxed`. A null reference or an empty delegate is none.
-class Value {
+class Value {  // NOLINT(bugprone-exception-escape): no kind it holds throws on a move
 public:
     using Storage = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, Bytes,
                                  Vector2, Vector3, Ref<Object>>;

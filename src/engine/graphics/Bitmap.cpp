@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -20,7 +21,7 @@ constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 }  // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto level = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * Full + 0.5f); };
+    const auto level = [](float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * Full)); };
     return {level(color.r), level(color.g), level(color.b), level(color.a)};
 }
 

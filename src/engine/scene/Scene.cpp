@@ -20,7 +20,7 @@ struct World {
 Ref<Scene> Scene::Open(std::string name, const std::vector<Ref<SceneObject>>& roots, Mode mode) {
     World& world = Lasting<World>();
     const auto others = world.open;
-    const auto scene = Make<Scene>(std::move(name));
+    auto scene = Make<Scene>(std::move(name));
     world.open.push_back(scene);
     if (mode == Mode::Single) {
         scene->MakeActive();

@@ -52,7 +52,7 @@ void SceneObject::OnConstructed() {
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
-    const auto object = Make<SceneObject>(std::move(name));
+    auto object = Make<SceneObject>(std::move(name));
     parent ? object->SetParent(parent, false) : Scene::GetActive().Adopt({object});
     return object;
 }
@@ -73,7 +73,7 @@ std::vector<Ref<SceneObject>> SceneObject::FindAll(const std::function<bool(cons
 }
 
 Ref<SceneObject> SceneObject::Copy(SceneObject* parent) const {
-    const Ref<SceneObject> copy = CopyAsTemplate();
+    Ref<SceneObject> copy = CopyAsTemplate();
     parent ? copy->SetParent(parent, false) : Scene::GetActive().Adopt({copy});
     return copy;
 }

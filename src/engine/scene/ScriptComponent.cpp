@@ -95,7 +95,7 @@ Action ScriptComponent::FindMethod(std::string_view name) {
 Ref<RunningRoutine> ScriptComponent::StartRoutine(Routine routine) {
     RequireAlive();
     if (!CanRun()) throw Error("a routine cannot start on \"{}\", which is not active", GetName());
-    const auto running = Make<RunningRoutine>(std::move(routine));
+    auto running = Make<RunningRoutine>(std::move(routine));
     _mayHaveRoutines = true;
     Routines().push_back({Share(this), running});
     running->Advance(Beat::Frame);

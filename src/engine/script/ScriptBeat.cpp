@@ -1,5 +1,7 @@
 #include "engine/script/ScriptBeat.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/script/ScriptDelegate.h"

@@ -21,7 +21,7 @@ Number ParseOrZero(const Value& value) {
 }  // namespace
 
 Ref<Data> Data::Of(std::initializer_list<std::pair<Value, Value>> fields) {
-    const auto record = Make<Data>();
+    auto record = Make<Data>();
     for (const auto& [key, value] : fields) record->Set(key, value);
     return record;
 }

@@ -58,7 +58,7 @@ Ref<IData> Table::Update(const Value& recordKey, const Ref<IData>& data) {
     const Ref<IData> record = _records->Get(RecordKey(recordKey));
     if (!record) return nullptr;
     const Ref<IData> before = record->Clone();
-    const Ref<IData> changes = record->Update(data);
+    Ref<IData> changes = record->Update(data);
     if (changes) Raise(DataEvent::OnUpdate, before);
     return changes;
 }

@@ -67,7 +67,7 @@ void JSONReader::ReadUnits() {
         const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
         if (std::cmp_not_equal(end - digits.data(), DigitCount))
             throw Error("JSON Parse: malformed escape at byte {}", _at);
-        units += unit;
+        units += static_cast<char16_t>(unit);
     }
     _token += Engine::ToUtf8(units, Engine::IllFormed::Replace);
 }

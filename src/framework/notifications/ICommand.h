@@ -13,7 +13,7 @@ public:
 };
 
 inline Ref<ICommand> CreateCommand(const Type& commandType) {
-    const Ref<ICommand> command = As<ICommand>(commandType.Create());
+    Ref<ICommand> command = As<ICommand>(commandType.Create());
     if (!command) throw Error("{} is not a command", commandType.GetName());
     return command;
 }

@@ -18,7 +18,7 @@ Ref<IProxy> Model::RetrieveProxy(const std::string& proxyName) const {
 
 Ref<IProxy> Model::RemoveProxy(const std::string& proxyName) {
     std::unique_lock lock(_mutex);
-    const Ref<IProxy> proxy = RetrieveProxy(proxyName);
+    Ref<IProxy> proxy = RetrieveProxy(proxyName);
     _proxyMap.Remove(proxyName);
     lock.unlock();
     if (proxy) proxy->OnRemove();

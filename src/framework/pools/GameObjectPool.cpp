@@ -23,14 +23,14 @@ SceneObject& GameObjectPool::GetContainer() {
 Ref<GameObjectPoolItem> GameObjectPool::Create(std::string_view key, const Ref<SceneObject>& objectTemplate,
                                                const Ref<IPoolItemOwner>& viewMediator) {
     const std::string name = Engine::ToLower(key);
-    if (const Ref<GameObjectPoolItem> stored = Pop(name); stored && Alive(stored->GetGameObject())) {
+    if (Ref<GameObjectPoolItem> stored = Pop(name); stored && Alive(stored->GetGameObject())) {
         stored->Reset();
         stored->GetGameObject()->SetActive(true);
         return stored;
     }
     const Ref<SceneObject> object = Alive(objectTemplate) ? objectTemplate->Copy() : SceneObject::Create(name);
     object->SetName(name);
-    const auto item = Make<GameObjectPoolItem>(name, object, viewMediator);
+    auto item = Make<GameObjectPoolItem>(name, object, viewMediator);
     item->SetCreatedFromPool(true);
     return item;
 }

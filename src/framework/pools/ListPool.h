@@ -12,7 +12,7 @@ class ListPool : public Singleton<ListPool<T>>, public virtual IObjectPool {
 public:
     /// An empty list.
     Ref<List<T>> Create() {
-        const Ref<List<T>> list = _listStack.Pop();
+        Ref<List<T>> list = _listStack.Pop();
         if (!list) return Make<List<T>>();
         list->clear();
         return list;

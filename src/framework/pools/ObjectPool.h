@@ -13,11 +13,11 @@ template <class T>
 class ObjectPool : public Singleton<ObjectPool<T>>, public virtual IObjectPool {
 public:
     Ref<T> Create() {
-        if (const Ref<T> reused = _objectStack.Pop()) {
+        if (Ref<T> reused = _objectStack.Pop()) {
             reused->Reset();
             return reused;
         }
-        const Ref<T> object = Make<T>();
+        Ref<T> object = Make<T>();
         object->SetCreatedFromPool(true);
         return object;
     }

@@ -38,7 +38,7 @@ Ref<TimerEvent> TimerManager::TimerOf(const Callback& callback, size_t hash, flo
 
 Ref<TimerEvent> TimerManager::CreateTimer(const Ref<IClock>& clock, const TimerEvent::TimerAction& action,
                                           float interval, int runTimes, float delay) {
-    const Ref<TimerEvent> timer = CreateTimer(action, interval, runTimes, delay);
+    Ref<TimerEvent> timer = CreateTimer(action, interval, runTimes, delay);
     timer->clock = TimerEvent::ClockOrDefault(clock);
     return timer;
 }

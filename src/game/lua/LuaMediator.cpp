@@ -35,7 +35,7 @@ std::string LuaMediator::GetModuleName() const {
 
 std::string LuaMediator::BindMediator(const std::string& scriptPath, const Ref<SceneObject>& viewGo) {
     const std::string script = scriptPath + FrameworkConst::LuaExtension;
-    const std::string assetPath = fmt::format("{}|{}", reinterpret_cast<std::uintptr_t>(this), scriptPath);
+    std::string assetPath = fmt::format("{}|{}", reinterpret_cast<std::uintptr_t>(this), scriptPath);
     const auto bind = [script, assetPath, view = &Require(viewGo, "the view to bind")] {
         LuaManager::Instance()->Require(script, true);
         UIManager::Instance()->BindMediator<LuaMediator>(Share(view), assetPath);

@@ -1,5 +1,7 @@
 #include "highlights/utils/PointerPress.h"
 
+#include <algorithm>
+
 #include "engine/system/input/Input.h"
 #include "engine/ui/events/RayCaster.h"
 

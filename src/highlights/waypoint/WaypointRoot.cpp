@@ -21,7 +21,7 @@ Ref<WaypointRoot> WaypointRoot::GetInstance() {
     if (Ref<WaypointRoot> root = _instance.lock(); Alive(root)) return root;
     for (const Ref<SceneObject>& object :
          SceneObject::FindAll([](const SceneObject& o) { return o.GetComponent<WaypointRoot>() != nullptr; })) {
-        const Ref<WaypointRoot> root = object->GetComponent<WaypointRoot>();
+        Ref<WaypointRoot> root = object->GetComponent<WaypointRoot>();
         _instance = root;
         return root;
     }

@@ -1,7 +1,6 @@
 #include "popups/guide/UIGuideManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/text/Strings.h"
 #include "framework/FrameworkConst.h"
@@ -281,7 +280,10 @@ bool UIGuideManager::SearchMission(const Data& mission) {
     }
     if (!_guideMissionSheet) return false;
 
-    for (const Ref<UIGuideItem>& item : std::vector(_guideItems) | std::views::reverse) {
+    // A copy, since checking an item may change the list.
+    const std::vector<Ref<UIGuideItem>> items = _guideItems;
+    for (auto next = items.rbegin(); next != items.rend(); ++next) {
+        const Ref<UIGuideItem>& item = *next;
         if (!Alive(item) || item->priority < _foundParentPriority) continue;
         CheckGuide(*item);
         if (_found) {

@@ -58,7 +58,7 @@ std::vector<float> AudioUtils::TrimSilence(const AudioClip& clip, float min) {
 
 Ref<AudioClip> AudioUtils::CreateClipByData(ByteSpan inData, int channels, int hz) {
     const std::vector<float> samples = BytesToSamples(inData);
-    const auto clip = Make<AudioClip>("TempClip", static_cast<int>(samples.size()), channels, hz);
+    auto clip = Make<AudioClip>("TempClip", static_cast<int>(samples.size()), channels, hz);
     clip->WriteSamples(samples);
     return clip;
 }

@@ -64,7 +64,7 @@ void SoundManager::PauseBackSound() {
 Ref<SoundSource> SoundManager::Play(const std::string& soundName, const Action& onComplete) {
     if (!CanPlaySoundEffect()) return nullptr;
     const Ref<GameObjectPoolItem> item = Require(_objectPool, "the object pool").Create(OneShotAudioName);
-    const Ref<SoundSource> source = item->GetGameObject()->GetOrAddComponent<SoundSource>();
+    Ref<SoundSource> source = item->GetGameObject()->GetOrAddComponent<SoundSource>();
     const auto finish = [this, item, onComplete] {
         onComplete();
         if (Alive(_objectPool)) _objectPool->Store(item);

@@ -5,6 +5,7 @@
 #include "engine/scene/MethodList.h"
 #include "engine/ui/text/UiText.h"
 #include "services/sound/SoundManager.h"
+#include "widgets/RaiseEvent.h"
 
 namespace Tovarin::Qor::UI {
 namespace {
@@ -21,11 +22,6 @@ constexpr std::pair<const char*, Ref<ButtonEx::ButtonClickedEvent> ButtonEx::*> 
     {"onPointerEnter", &ButtonEx::onPointerEnter},
     {"onPointerExit", &ButtonEx::onPointerExit},
 };
-
-/// By value, since a listener may replace the event.
-void Raise(Ref<ButtonEx::ButtonClickedEvent> event) {
-    if (event) event->Raise();
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void ButtonEx::OnPointerDown(PointerEvent& event) {
 
 void ButtonEx::OnPointerUp(PointerEvent& event) {
     if (!event.IsPrimary()) return;
-    if (IsUsable() && _isPointerDown) Raise(onPointerUp);
+    if (IsUsable() && _isPointerDown) RaiseEvent(onPointerUp);
     _isPointerDown = false;
     Selectable::OnPointerUp(event);
 }
@@ -63,11 +59,11 @@ void ButtonEx::OnPointerUp(PointerEvent& event) {
 void ButtonEx::OnPointerEnter(PointerEvent& event) {
     Selectable::OnPointerEnter(event);
     _isPointerInside = true;
-    if (IsActiveAndEnabled()) Raise(onPointerEnter);
+    if (IsActiveAndEnabled()) RaiseEvent(onPointerEnter);
 }
 
 void ButtonEx::OnPointerExit(PointerEvent& event) {
-    if (IsActiveAndEnabled() && _isPointerInside) Raise(onPointerExit);
+    if (IsActiveAndEnabled() && _isPointerInside) RaiseEvent(onPointerExit);
     _isPointerInside = false;
     Selectable::OnPointerExit(event);
 }
@@ -107,12 +103,12 @@ void ButtonEx::Release() {
 }
 
 void ButtonEx::Press() {
-    if (IsUsable()) Raise(onClick);
+    if (IsUsable()) RaiseEvent(onClick);
 }
 
 void ButtonEx::Down() {
     if (!IsUsable()) return;
-    Raise(onPointerDown);
+    RaiseEvent(onPointerDown);
     // A listener may have hidden the button.
     if (IsActiveAndEnabled()) StartRoutine(Grow());
 }
@@ -121,7 +117,7 @@ Routine ButtonEx::Grow() {
     _downTime = Time::GetTime();
     while (_isPointerDown) {
         if (Time::GetTime() - _downTime > onLongWaitTime) {
-            if (IsActiveAndEnabled()) Raise(onLongClick);
+            if (IsActiveAndEnabled()) RaiseEvent(onLongClick);
             co_return;
         }
         co_await NextFrame();

@@ -5,16 +5,12 @@
 #include "engine/ui/controls/Toggle.h"
 #include "services/sound/SoundManager.h"
 #include "ui/ViewComponent.h"
+#include "widgets/RaiseEvent.h"
 
 namespace Tovarin::Qor::UI {
 namespace {
 
 const Registration<ToggleEventTrigger> ToggleEventTriggerRegistration;
-
-/// By value, since a listener may replace the event.
-void Raise(Ref<ToggleEventTrigger::ToggleEvent> event) {
-    if (event) event->Raise();
-}
 
 }  // namespace
 
@@ -86,7 +82,7 @@ void ToggleEventTrigger::OnUpdate() {
 
 void ToggleEventTrigger::OnCheckEvent(bool isOn) {
     if (!_toggle->IsUsable()) return;
-    Raise(isOn ? onChecked : onUnchecked);
+    RaiseEvent(isOn ? onChecked : onUnchecked);
 }
 
 }  // namespace Tovarin::Qor::UI

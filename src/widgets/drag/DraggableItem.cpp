@@ -12,6 +12,7 @@
 #include "framework/notifications/Facade.h"
 #include "framework/pools/GameObjectPool.h"
 #include "ui/ViewMediator.h"
+#include "widgets/RaiseEvent.h"
 
 namespace Tovarin::Qor::UI {
 namespace {
@@ -26,11 +27,6 @@ constexpr std::pair<const char*, Ref<DraggableItem::DragEvent> DraggableItem::*>
     {"onDrag", &DraggableItem::onDrag},
     {"onClick", &DraggableItem::onClick},
 };
-
-/// By value, since a listener may replace the event.
-void Raise(Ref<DraggableItem::DragEvent> event) {
-    if (event) event->Raise();
-}
 
 Vector3 WorldPositionOf(const SceneObject& object) {
     return object.GetTransform().GetPosition();
@@ -152,7 +148,7 @@ void DraggableItem::OnDrag(PointerEvent& eventData) {
     if (!Alive(_dragTransform)) return;
     const Vector3 offset = Engine::Input::GetTouches().empty() ? mouseOffset : touchOffset;
     _dragTransform->SetPosition(Vector3(eventData.position, 0) + offset);
-    Raise(onDrag);
+    RaiseEvent(onDrag);
 }
 
 void DraggableItem::BeginDrag(const PointerEvent& eventData) {
@@ -168,7 +164,7 @@ void DraggableItem::BeginDrag(const PointerEvent& eventData) {
     _orignalPosition = _useOrignalPosition ? WorldPositionOf(GetSceneObject()) : Vector3(eventData.position, 0);
     isDragging = true;
     _currentItem = Share(this);
-    Raise(onBeginDrag);
+    RaiseEvent(onBeginDrag);
     Facade::Instance()->SendNotification(Events::OnBeginDrag, data, Share(this));
 }
 
@@ -183,14 +179,14 @@ void DraggableItem::OnEndDrag(PointerEvent& eventData) {
             RestoreParent();
         }
         Facade::Instance()->SendNotification(Events::OnEndDrag, data, Share(this));
-        Raise(onEndDrag);
+        RaiseEvent(onEndDrag);
     }
     _currentItem.reset();
     isDragging = isBegin = false;
 }
 
 void DraggableItem::OnPointerClick(PointerEvent&) {
-    Raise(onClick);
+    RaiseEvent(onClick);
 }
 
 void DraggableItem::ListFields(FieldList& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldList.h"
 #include "framework/notifications/Facade.h"
+#include "widgets/RaiseEvent.h"
 #include "widgets/drag/DraggableItem.h"
 
 namespace Tovarin::Qor::UI {
@@ -17,10 +18,6 @@ constexpr std::pair<const char*, Ref<DroppableItem::DragEvent> DroppableItem::*>
     {"onPointerExit", &DroppableItem::onPointerExit},
 };
 
-void Raise(Ref<DroppableItem::DragEvent> event) {
-    if (event) event->Raise();
-}
-
 }  // namespace
 
 bool DroppableItem::Takes(EventKind kind) const {
@@ -31,17 +28,17 @@ void DroppableItem::OnDrop(PointerEvent& eventData) {
     const Ref<DraggableItem> item = DraggableItem::GetCurrentItem();
     if (!item) return;
     Facade::Instance()->SendNotification(Events::OnDrop, item->data, Share(this));
-    Raise(onDrop);
+    RaiseEvent(onDrop);
     item->dropped = true;
     item->OnEndDrag(eventData);
 }
 
 void DroppableItem::OnPointerEnter(PointerEvent&) {
-    if (DraggableItem::isDragging) Raise(onPointerEnter);
+    if (DraggableItem::isDragging) RaiseEvent(onPointerEnter);
 }
 
 void DroppableItem::OnPointerExit(PointerEvent&) {
-    if (DraggableItem::isDragging) Raise(onPointerExit);
+    if (DraggableItem::isDragging) RaiseEvent(onPointerExit);
 }
 
 void DroppableItem::ListFields(FieldList& fields) {

@@ -97,8 +97,9 @@ void SpriteText::BuildMesh(Engine::FlatMesh& toFill) {
 
     std::vector<Engine::FlatVertex>& vertices = toFill.vertices;
     for (const SpriteTagInfor& tag : _listTagInfor) {
-        const std::size_t end = std::min<std::size_t>(VerticesPerUnit * (tag.index + tag.Length), vertices.size());
-        for (std::size_t v = VerticesPerUnit * tag.index; v < end; ++v) vertices[v].uv = {};
+        const std::size_t end =
+            std::min(VerticesPerUnit * static_cast<std::size_t>(tag.index + tag.Length), vertices.size());
+        for (std::size_t v = VerticesPerUnit * static_cast<std::size_t>(tag.index); v < end; ++v) vertices[v].uv = {};
     }
     CalcQuadTag(vertices);
     DrawSprite();
@@ -115,7 +116,7 @@ void SpriteText::CalcQuadTag(const std::vector<Engine::FlatVertex>& verts) {
     const SpriteGraphic::IndexType indexType =
         Alive(_spriteGraphic) ? _spriteGraphic->indexType : SpriteGraphic::IndexType::ByIndex;
     for (const SpriteTagInfor& tag : _listTagInfor) {
-        const std::size_t j = static_cast<std::size_t>(VerticesPerUnit * tag.index + LowerLeft);
+        const std::size_t j = VerticesPerUnit * static_cast<std::size_t>(tag.index) + LowerLeft;
         if (j >= verts.size()) break;
         const Vector3 p(verts[j].position, 0);
         InlineSpriteInfor sprite{

@@ -36,7 +36,7 @@ const Registration<Lamp> LampRegistration;
 
 Ref<AnimationClip> Clip(std::vector<AnimationCurve> curves, std::vector<AnimationEvent> events = {},
                         bool loops = false) {
-    const auto clip = Make<AnimationClip>();
+    auto clip = Make<AnimationClip>();
     clip->curves = std::move(curves);
     clip->events = std::move(events);
     clip->loops = loops;

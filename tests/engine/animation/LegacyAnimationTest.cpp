@@ -21,7 +21,7 @@ struct Diary : Component {
 const Registration<Diary> DiaryRegistration;
 
 Ref<AnimationClip> Clip(std::string name, std::vector<AnimationCurve> curves, bool loops = false) {
-    const auto clip = Make<AnimationClip>();
+    auto clip = Make<AnimationClip>();
     clip->SetName(std::move(name));
     clip->curves = std::move(curves);
     clip->loops = loops;

@@ -17,7 +17,7 @@ namespace {
 using Testing::Near;
 
 Ref<SceneObject> Placed(Vector3 position, Vector3 angles = {}, Vector3 scale = Vector3(1)) {
-    const Ref<SceneObject> object = SceneObject::Create("shape");
+    Ref<SceneObject> object = SceneObject::Create("shape");
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetAngles(angles);
     object->GetTransform().SetLocalScale(scale);
@@ -26,7 +26,7 @@ Ref<SceneObject> Placed(Vector3 position, Vector3 angles = {}, Vector3 scale = V
 
 /// A square of side 1 about the origin of the XY plane.
 Ref<Mesh> Square() {
-    const auto mesh = Make<Mesh>();
+    auto mesh = Make<Mesh>();
     mesh->positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
     mesh->SetSubMeshCount(1);
     mesh->SetTriangles(0, {0, 1, 2, 0, 2, 3});

@@ -27,7 +27,7 @@ void PumpUntil(Condition isDone) {
 }
 
 Ref<DownloadRequest> Fetch(const std::string& url, std::int64_t byteLimit = DownloadRequest::DefaultByteLimit) {
-    const auto request = Make<DownloadRequest>(url, byteLimit);
+    auto request = Make<DownloadRequest>(url, byteLimit);
     EXPECT_FALSE(request->IsDone());
     PumpUntil([&] { return request->IsDone(); });
     return request;
@@ -127,7 +127,7 @@ TEST(Download, ReadsFilesByPathAndByJoinedUrl) {
     const Testing::TempFolder folder;
     const std::string file = folder / "100%20 #1.txt", empty = folder / "empty", pipe = folder / "pipe";
     std::ofstream(file) << "text";
-    std::ofstream{empty};
+    std::ofstream(empty).close();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
     for (const std::string& url : {file, "file://" + file, "file:///" + file, "file://" + file + "?7"})

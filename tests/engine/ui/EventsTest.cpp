@@ -27,7 +27,7 @@ protected:
     /// A graphic that notes these kinds under its name.
     Ref<EventTrigger> Listen(const std::string& name, Rect place, std::initializer_list<EventKind> kinds,
                              const Ref<Component>& parent = nullptr) {
-        const auto trigger = Add<Graphic>(place, parent)->GetSceneObject().AddComponent<EventTrigger>();
+        auto trigger = Add<Graphic>(place, parent)->GetSceneObject().AddComponent<EventTrigger>();
         for (const EventKind kind : kinds)
             trigger->Add(kind, [=, this](const auto&) { heard += name + "." + EnumName(kind) + " "; });
         return trigger;

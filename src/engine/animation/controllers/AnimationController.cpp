@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/animation/AnimationRunner.h"
 #include "engine/animation/controllers/TwoBoneReach.h"
 #include "engine/core/Error.h"
 #include "engine/core/FieldList.h"
@@ -77,31 +78,16 @@ void AnimationController::Layer::ListFields(FieldList& fields) {
     fields.Add("name", name).Add("stateMachine", stateMachine).Add("weight", weight).Add("mask", mask);
 }
 
-/// Advances the enabled controllers once a frame.
-class AnimationController::Runner {
+/// Advances the enabled controllers that are not paused once a frame.
+class AnimationController::Runner : public AnimationRunner<AnimationController> {
 public:
-    Runner() {
-        FrameLoop::Add(FramePhase::Animation, [this] { Run(); });
-    }
-
-    void Add(AnimationController& controller) {
-        if (!std::exchange(controller._isListed, true)) _controllers.push_back(Share(&controller));
-    }
+    Runner() : AnimationRunner(&AnimationController::_isListed, Advance) {}
 
 private:
-    void Run() {
-        for (size_t i = 0, count = _controllers.size(); i < count; ++i) {
-            AnimationController& controller = *_controllers[i];
-            if (!controller.IsActiveAndEnabled() || controller._isPaused) continue;
-            Guarded([&] { controller.Advance(controller._isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta()); });
-        }
-        std::erase_if(_controllers, [](const Ref<AnimationController>& controller) {
-            controller->_isListed = controller->IsActiveAndEnabled();
-            return !controller->_isListed;
-        });
+    static void Advance(AnimationController& controller) {
+        if (!controller._isPaused)
+            controller.Advance(controller._isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta());
     }
-
-    std::vector<Ref<AnimationController>> _controllers;
 };
 
 void AnimationController::SetStateMachine(Ref<StateMachine> machine) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/animation/AnimationRunner.h"
 #include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
@@ -146,30 +147,14 @@ bool AnimationState::Mixes(std::string_view path) const {
 }
 
 /// Advances the enabled components once a frame.
-class LegacyAnimation::Runner {
+class LegacyAnimation::Runner : public AnimationRunner<LegacyAnimation> {
 public:
-    Runner() {
-        FrameLoop::Add(FramePhase::Animation, [this] { Run(); });
-    }
-
-    void Add(LegacyAnimation& animation) {
-        if (!std::exchange(animation._isListed, true)) _animations.push_back(Share(&animation));
-    }
+    Runner() : AnimationRunner(&LegacyAnimation::_isListed, Advance) {}
 
 private:
-    void Run() {
-        for (size_t i = 0, count = _animations.size(); i < count; ++i) {
-            LegacyAnimation& animation = *_animations[i];
-            if (!animation.IsActiveAndEnabled()) continue;
-            Guarded([&] { animation.Advance(animation.isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta()); });
-        }
-        std::erase_if(_animations, [](const Ref<LegacyAnimation>& animation) {
-            animation->_isListed = animation->IsActiveAndEnabled();
-            return !animation->_isListed;
-        });
+    static void Advance(LegacyAnimation& animation) {
+        animation.Advance(animation.isUnscaled ? Time::GetUnscaledDelta() : Time::GetDelta());
     }
-
-    std::vector<Ref<LegacyAnimation>> _animations;
 };
 
 void LegacyAnimation::SetClip(Ref<AnimationClip> clip) {

@@ -331,7 +331,7 @@ Ref<PictureTexture> ModelBuilder::ReadTexture(int index) {
     const tinygltf::Texture& texture = Item(_model.textures, index, "texture");
     const tinygltf::Image& image = Item(_model.images, texture.source, "image");
     if (image.image.empty()) throw Error("the image {} has no data", texture.source);
-    const auto picture = Make<PictureTexture>(Bitmap::FromPng(std::as_bytes(std::span(image.image))));
+    auto picture = Make<PictureTexture>(Bitmap::FromPng(std::as_bytes(std::span(image.image))));
     picture->SetName(image.name);
     if (texture.sampler >= 0) {
         const tinygltf::Sampler& sampler = Item(_model.samplers, texture.sampler, "sampler");
@@ -380,7 +380,7 @@ Ref<Mesh> ModelBuilder::GetMesh(int index, int skin) {
 
 Ref<Mesh> ModelBuilder::ReadMesh(int index, bool isPart) {
     const tinygltf::Mesh& source = _model.meshes[static_cast<std::size_t>(index)];
-    const auto mesh = Make<Mesh>();
+    auto mesh = Make<Mesh>();
     mesh->SetName(source.name);
     mesh->SetSubMeshCount(static_cast<int>(source.primitives.size()));
     bool hasNormals = true;
@@ -510,7 +510,7 @@ Ref<SceneObject> ModelBuilder::BuildNode(int index, SceneObject* parent, const s
         PlaceNode(node, object->GetTransform());
         AddRenderers(node, *object);
     });
-    const Ref<SceneObject> built = object;
+    Ref<SceneObject> built = object;
     for (const int child : node.children) BuildNode(child, built.get(), ownPath);
     return built;
 }
@@ -579,7 +579,7 @@ void ModelBuilder::AddSkins() {
 }
 
 Ref<AnimationClip> ModelBuilder::ReadAnimation(const tinygltf::Animation& animation) {
-    const auto clip = Make<AnimationClip>();
+    auto clip = Make<AnimationClip>();
     const std::size_t number = static_cast<std::size_t>(&animation - _model.animations.data());
     clip->SetName(animation.name.empty() ? fmt::format("Animation {}", number) : animation.name);
     clip->loops = std::ranges::find(_clipsPlayedOnce, clip->GetName()) == _clipsPlayedOnce.end();

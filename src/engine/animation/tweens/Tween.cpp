@@ -14,7 +14,7 @@ namespace {
 constexpr double Rounding = 1e-6;
 
 /// A copy, because the callback may replace itself.
-void Notify(Action callback) {
+void Notify(Action callback) {  // NOLINT(performance-unnecessary-value-param)
     Guarded(callback);
 }
 

@@ -174,13 +174,13 @@ Ref<Tweener> Tweens::PathLocal(Transform& transform, std::vector<Vector3> waypoi
 }
 
 Ref<Sequence> Tweens::NewSequence() {
-    const auto sequence = Make<Sequence>();
+    auto sequence = Make<Sequence>();
     Adopt(sequence);
     return sequence;
 }
 
 Ref<Sequence> Tweens::DelayedCall(float seconds, Action callback) {
-    const auto call = NewSequence();
+    auto call = NewSequence();
     call->AppendInterval(seconds).AppendCallback(std::move(callback));
     return call;
 }
@@ -341,6 +341,7 @@ int Tweens::Control(const std::vector<Ref<Tween>>& tweens, const std::function<v
                           tween._isKilled);
     };
     std::vector<decltype(stateOf(*tweens[0]))> before;
+    before.reserve(tweens.size());
     for (const Ref<Tween>& tween : tweens) before.push_back(stateOf(*tween));
     for (const Ref<Tween>& tween : tweens) control(*tween);
     int changed = 0;
@@ -350,7 +351,7 @@ int Tweens::Control(const std::vector<Ref<Tween>>& tweens, const std::function<v
 
 Ref<Tweener> Tweens::Start(Tweener::Getter get, Tweener::Setter set, const TweenValue& end, float duration,
                            const Ref<Object>& target) {
-    const auto tweener = Make<Tweener>(std::move(get), std::move(set), end, duration);
+    auto tweener = Make<Tweener>(std::move(get), std::move(set), end, duration);
     tweener->SetTarget(target).SetEasing(GetDefaultEasing());
     Adopt(tweener);
     return tweener;

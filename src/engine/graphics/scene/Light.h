@@ -18,10 +18,8 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float GetIntensity() const { return _intensity; }
-    void SetIntensity(float intensity) { _intensity = intensity; }
     std::uint32_t GetCullingMask() const { return static_cast<std::uint32_t>(_cullingMask); }
     void SetCullingMask(std::uint32_t mask) { _cullingMask = static_cast<std::int32_t>(mask); }
-    bool Lights(int layer) const { return (GetCullingMask() >> (layer & 31)) & 1u; }
 
     void ListFields(FieldList& fields) override;
 

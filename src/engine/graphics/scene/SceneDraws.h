@@ -66,7 +66,6 @@ public:
 
     const Matrix& GetWorldToCamera() const { return _worldToCamera; }
     const Matrix& GetProjection() const { return _projection; }
-    Vector3 GetCameraPosition() const { return _cameraPosition; }
 
     /// Whether a box in the world lies at least partly inside the view that was prepared last.
     bool IsInView(const Bounds& bounds) const;

@@ -43,7 +43,7 @@ void Terrain::SetHeights(int resolution, std::vector<float> heights) {
 }
 
 float Terrain::HeightAt(int x, int z) const {
-    return _heights[static_cast<std::size_t>(z * _resolution + x)] * _size.y;
+    return _heights[static_cast<std::size_t>(z) * _resolution + x] * _size.y;
 }
 
 float Terrain::SampleHeight(Vector3 worldPoint) const {
@@ -76,7 +76,7 @@ const Ref<Mesh>& Terrain::GetMesh() {
             mesh.lightmapUvs.push_back(uv);
         }
     std::vector<std::int32_t> triangles;
-    triangles.reserve(static_cast<std::size_t>((count - 1) * (count - 1) * 6));
+    triangles.reserve(static_cast<std::size_t>(count - 1) * (count - 1) * 6);
     for (int z = 0; z + 1 < count; ++z)
         for (int x = 0; x + 1 < count; ++x) {
             const std::int32_t a = z * count + x, b = a + 1, c = a + count, d = c + 1;

@@ -17,7 +17,7 @@ struct Form {
     template <class Target>
     Target GetTarget() const {
         Target pointer;
-        std::memcpy(&pointer, target.data(), sizeof pointer);
+        std::memcpy(&pointer, target.data(), sizeof pointer);  // NOLINT(bugprone-sizeof-expression): its own bytes
         return pointer;
     }
 
@@ -88,8 +88,8 @@ struct Invocation {
 
 template <class Target>
 Form Over(Target target, Form form) {
-    static_assert(sizeof target <= sizeof form.target);
-    std::memcpy(form.target.data(), &target, sizeof target);
+    static_assert(sizeof target <= sizeof form.target);       // NOLINT(bugprone-sizeof-expression): its own bytes
+    std::memcpy(form.target.data(), &target, sizeof target);  // NOLINT(bugprone-sizeof-expression): its own bytes
     return form;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class Store {
+class Store {  // NOLINT(bugprone-exception-escape): its destructor frees a path and a JSON value, which throw nothing
 public:
     /// The settings of the present persistent folder.
     static Store& Get() {

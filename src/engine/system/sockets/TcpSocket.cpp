@@ -53,7 +53,7 @@ private:
     using Addresses = tcp::resolver::results_type;
 
     /// Tries this address, and then the ones after it.
-    void Connect(Addresses::const_iterator address) {
+    void Connect(const Addresses::const_iterator& address) {
         if (_isSilent || address == Addresses::const_iterator()) return Shut();
         std::error_code ignored;
         _socket.close(ignored);

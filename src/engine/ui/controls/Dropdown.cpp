@@ -37,7 +37,7 @@ void KeepOnScreen(UiRect& list) {
 
 }  // namespace
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(const std::vector<std::string>& options) {
     if (!Change(_options, options)) return;
     Close();
     ShowValue();
@@ -46,7 +46,7 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 void Dropdown::AddOption(std::string option) {
     std::vector<std::string> options = _options;
     options.push_back(std::move(option));
-    SetOptions(std::move(options));
+    SetOptions(options);
 }
 
 void Dropdown::SetValue(int value) {
@@ -165,7 +165,7 @@ Ref<Toggle> Dropdown::AddRow(const SceneObject& pattern, int index) {
         label->SetText(_options[index]);
     row->AddComponent<EventTrigger>()->Add(EventKind::Cancel, {this, [this](const auto&) { Dismiss(); }});
 
-    const auto toggle = row->GetComponent<Toggle>();
+    auto toggle = row->GetComponent<Toggle>();
     toggle->SetOn(index == _value);
     toggle->onValueChanged->AddListener({this, [this, index](bool) {
                                              Dismiss();

@@ -17,7 +17,7 @@ public:
     const std::vector<std::string>& GetOptions() const { return _options; }
 
     /// Closes the list. A value beyond the new options becomes the last of them, unannounced.
-    void SetOptions(std::vector<std::string> options);
+    void SetOptions(const std::vector<std::string>& options);
     void AddOption(std::string option);
 
     /// The index of the chosen option; 0 when there are none.

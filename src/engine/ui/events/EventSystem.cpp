@@ -130,6 +130,7 @@ Ref<SceneObject> EventSystem::FindReceiver(const Ref<SceneObject>& object, std::
     return nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is meant, as the header says.
 void EventSystem::Send(Ref<SceneObject> object, EventKind kind, EventData& event) {
     if (!Alive(object)) return;
     for (const Ref<Component>& component : std::vector(object->GetComponents()))

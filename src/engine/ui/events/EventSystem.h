@@ -22,7 +22,8 @@ public:
     /// The nearest object at or above `object` that takes one of these kinds; null for null.
     static Ref<SceneObject> FindReceiver(const Ref<SceneObject>& object, std::initializer_list<EventKind> kinds);
 
-    /// To each of the object's components that takes it, if it is alive. What they throw is logged.
+    /// To each of the object's components that takes it, if it is alive. What they throw is logged. The object is held
+    /// by a copy, since it is often one of the event's own fields, which the handlers may change.
     static void Send(Ref<SceneObject> object, EventKind kind, EventData& event);
 };
 

@@ -51,7 +51,7 @@ void AssetBundleLoader::OnCreate() {
 
 void AssetBundleLoader::LoadAssetBundle(const std::string& name, const AssetCallback& callback) {
     const std::string file = name + _assetTail;
-    LoadDependenceAssets(file, [this, file, callback](Bundles dependencies, bool isComplete) {
+    LoadDependenceAssets(file, [this, file, callback](const Bundles& dependencies, bool isComplete) {
         if (!isComplete) return callback(nullptr);
         const std::string path = GetRuntimePlatform() + "/" + file;
         LoadBundle(path, [this, path, dependencies, callback](const Ref<ResourceBundle>& bundle) {
