@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Type.h"
 
@@ -33,11 +34,13 @@ const Ref<PictureTexture>& PictureTexture::White() {
 
 void PictureTexture::SetBitmap(Bitmap bitmap) {
     _bitmap = std::move(bitmap);
+    _size = _bitmap.GetSize();
     _firstStaleRow = 0;
     _endOfStaleRows = GetSize().y;
 }
 
 Bitmap& PictureTexture::EditRows(int first, int count) {
+    if (_bitmap.GetSize() != _size) throw Error("the picture {} kept no pixels to change", GetName());
     _firstStaleRow = std::max(0, _firstStaleRow < _endOfStaleRows ? std::min(_firstStaleRow, first) : first);
     _endOfStaleRows = std::min(GetSize().y, std::max(_endOfStaleRows, first + count));
     return _bitmap;
@@ -59,6 +62,7 @@ bool PictureTexture::Upload() {
         std::ranges::transform(std::span(&_bitmap.At(0, row), strip.size()), strip.begin(), Premultiplied);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, height, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
+    if (_cpuCopy == CpuCopy::DroppedOnUpload) _bitmap = {};
     return true;
 }
 

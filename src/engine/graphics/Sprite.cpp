@@ -26,7 +26,8 @@ struct PictureOptions {
 
 const AssetFormat TextureFormat(".png", TypeOf<PictureTexture>(), [](AssetReader& reader) -> Ref<EngineObject> {
     const PictureOptions options(reader);
-    const auto texture = Make<PictureTexture>(Bitmap::FromPng(reader.ReadBytes()));
+    const auto texture =
+        Make<PictureTexture>(Bitmap::FromPng(reader.ReadBytes()), PictureTexture::CpuCopy::DroppedOnUpload);
     texture->SetFilter(options.filter);
     texture->SetWrap(options.wrap);
     return texture;

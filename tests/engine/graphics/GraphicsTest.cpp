@@ -88,6 +88,32 @@ TEST(Drawing, ARenderTextureHoldsWhatWasPaintedAndServesAsAPicture) {
     EXPECT_EQ(Display::ReadScreen({-5, 6, 7, 100}).GetSize(), PixelSize(2, 2));
 }
 
+TEST(Drawing, ALoadedPictureLetsGoOfItsPixelsOnceUploadedAndStillDraws) {
+    const OffscreenDisplay display({8, 8});
+    const Testing::BuiltInContent content({{"Flag.png", std::string(AsText(Flag().ToPng()))}});
+    const auto loaded = As<PictureTexture>(BuiltInResources::Load<Texture>("Flag"));
+    const auto made = Make<PictureTexture>(Flag());
+    FlatPainter painter;
+    DrawList list;
+    for (const auto& [picture, left] : {std::pair{loaded.get(), 0.0f}, std::pair{made.get(), 4.0f}})
+        list.Add(Quad({left, 0, 4, 8}), {}, Color::White, {.texture = picture, .clip = {0, 0, 8, 8}});
+    Display::AddPainter(Display::Pass::Scene, [&](RenderTexture& screen) { painter.Paint(list, screen); });
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Testing::Frames::Step();
+        EXPECT_EQ(display.ColorAt(1, 6), Red.ToColor()) << "frame " << frame;
+        EXPECT_EQ(display.ColorAt(5, 6), Red.ToColor()) << "frame " << frame;
+    }
+    EXPECT_EQ(loaded->GetBitmap().GetSize(), PixelSize());
+    EXPECT_EQ(loaded->GetSize(), PixelSize(1, 2));
+    EXPECT_THROW(loaded->EditRows(0, 1), Error);
+    EXPECT_EQ(made->GetBitmap().At(0, 1), Red) << "one made in code keeps its pixels for changing them";
+
+    loaded->SetBitmap(Bitmap({1, 1}, White));
+    Testing::Frames::Step();
+    EXPECT_EQ(display.ColorAt(1, 6), Color::White);
+}
+
 TEST(Materials, ReachTheirFieldsThroughTheWellKnownNamesAndKeepOtherNames) {
     const auto material = Make<Material>();
     const auto picture = Make<PictureTexture>(Flag()), other = Make<PictureTexture>(Flag());

@@ -331,7 +331,8 @@ Ref<PictureTexture> ModelBuilder::ReadTexture(int index) {
     const tinygltf::Texture& texture = Item(_model.textures, index, "texture");
     const tinygltf::Image& image = Item(_model.images, texture.source, "image");
     if (image.image.empty()) throw Error("the image {} has no data", texture.source);
-    auto picture = Make<PictureTexture>(Bitmap::FromPng(std::as_bytes(std::span(image.image))));
+    auto picture = Make<PictureTexture>(Bitmap::FromPng(std::as_bytes(std::span(image.image))),
+                                        PictureTexture::CpuCopy::DroppedOnUpload);
     picture->SetName(image.name);
     if (texture.sampler >= 0) {
         const tinygltf::Sampler& sampler = Item(_model.samplers, texture.sampler, "sampler");
