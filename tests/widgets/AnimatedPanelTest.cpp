@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/controllers/AnimationController.h"
+#include "engine/animation/controllers/StateMachine.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "support/Content.h"
 #include "support/Frames.h"
 #include "support/UiStage.h"
 #include "ui/UIManager.h"
 #include "ui/ViewMediator.h"
+#include "widgets/AnimatorParam.h"
 
 namespace Halvane {
 namespace {
@@ -48,6 +51,50 @@ TEST(AnimatedPanel, ClosesWhenItsClipSaysSoAndOpensWholeAgain) {
         EXPECT_TRUE(isClosed);
         EXPECT_FALSE(group->IsActiveAndEnabled());
     }
+}
+
+TEST(AnimatedPanel, APartSetsTheTriggerOfEachStateAfterItsOwnDelay) {
+    const auto object = SceneObject::Create("part");
+    const auto controller = object->AddComponent<Engine::AnimationController>();
+    const auto machine = Make<Engine::StateMachine>();
+    machine->parameters = {{"Show"}, {"Hide"}, {"Close"}};
+    machine->states = {{.name = "Idle"}};
+    machine->OnFieldsChanged();
+    controller->SetStateMachine(machine);
+    const auto part = object->AddComponent<Tovarin::Qor::UI::AnimatorParam>();
+    const auto triggers = [&] {
+        std::string set;
+        for (const char* name : {"Show", "Hide", "Close"})
+            if (controller->GetParameter(name) != 0) set += name;
+        for (const char* name : {"Show", "Hide", "Close"}) controller->ResetTrigger(name);
+        return set;
+    };
+
+    part->SetState(ViewState::Show);
+    EXPECT_EQ(triggers(), "Show");
+
+    part->showDelay = 0.3f;
+    part->hideDelay = 0.5f;
+    part->SetState(ViewState::Show);
+    part->SetState(ViewState::Close);
+    Frames::RunFor(0.2);
+    EXPECT_EQ(triggers(), "");
+    Frames::RunFor(0.2);
+    EXPECT_EQ(triggers(), "Show");
+    Frames::RunFor(0.2);
+    EXPECT_EQ(triggers(), "Close");
+
+    part->autoPlay = false;
+    part->SetState(ViewState::Show);
+    part->SetState(ViewState::Hide);
+    Frames::RunFor(0.6);
+    EXPECT_EQ(triggers(), "Hide");
+
+    object->SetActive(false);
+    part->hideDelay = 0;
+    part->SetState(ViewState::Hide);
+    object->SetActive(true);
+    EXPECT_EQ(triggers(), "");
 }
 
 }  // namespace
