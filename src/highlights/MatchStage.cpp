@@ -362,8 +362,9 @@ void MatchStage::InitTempPosData() {
     }
 }
 
-void MatchStage::PlayCircuit(WaypointTracker& tracker, const Ref<WaypointCircuit>& circuit, const Ref<IClock>& clock) {
-    if (clock) {
+void MatchStage::PlayCircuit(WaypointTracker& tracker, const Ref<WaypointCircuit>& circuit, const Ref<IClock>& clock,
+                             bool isClockKeptWithoutOne) {
+    if (clock || !isClockKeptWithoutOne) {
         // A tracker that has not started yet has no blackboard to take the clock.
         if (!tracker.aiTarget) tracker.Init();
         tracker.SetClock(clock);
@@ -381,9 +382,10 @@ void MatchStage::AssignCircuits(int atkSide, int actionCount, bool mirror) {
     AssignPlayerTracker(0, atkSide == 0 ? atk : def, actionCount, clock);
     AssignPlayerTracker(1, atkSide == 0 ? def : atk, actionCount, clock);
 
-    PlayCircuit(mirror ? *_trackerGoal2 : *_trackerGoal1, FindRoute(*_goHighlight, "Goal"), clock);
+    // The goal and the ball always take the match clock: without one they go back to the game's.
+    PlayCircuit(mirror ? *_trackerGoal2 : *_trackerGoal1, FindRoute(*_goHighlight, "Goal"), clock, false);
     (mirror ? _trackerGoal1 : _trackerGoal2)->SetCircuit(nullptr);
-    PlayCircuit(*mainTracker, FindRoute(*_goHighlight, "Ball"), clock);
+    PlayCircuit(*mainTracker, FindRoute(*_goHighlight, "Ball"), clock, false);
 
     _ballAiController->SetEnabled(true);
     if (Alive(cameraController)) cameraController->target = _tfBall;
@@ -408,7 +410,7 @@ void MatchStage::AssignPlayerTracker(int side, const Ref<SceneObject>& highlight
             if (const auto found = _posShortNameMap.find(parts[1]); found != _posShortNameMap.end())
                 posId = found->second;
         if (const Ref<WaypointTracker> tracker = GetWaypointTracker(side, posId, index))
-            PlayCircuit(*tracker, route, clock);
+            PlayCircuit(*tracker, route, clock, true);
     }
 }
 

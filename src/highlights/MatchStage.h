@@ -87,7 +87,8 @@ public:
 
     Ref<SceneObject> gameObject;
     Ref<CameraController> cameraController;
-    /// Without one the trackers keep their own clocks.
+    /// Without one the players' trackers keep their own clocks, and those of the ball and the goals go back to the
+    /// game's.
     Ref<ScalableClock> matchClock = MakeMatchClock();
     /// The ball's: what the scripts listen to.
     Ref<WaypointTracker> mainTracker;
@@ -111,8 +112,10 @@ private:
 
     /// Plays nothing, but lets the scripts go on.
     void StopBall();
+    /// Restarts the tracker on the circuit, on `clock`; without one, on its own clock when `isClockKeptWithoutOne`,
+    /// else on the game's.
     static void PlayCircuit(WaypointTracker& tracker, const Ref<Highlights::Waypoint::WaypointCircuit>& circuit,
-                            const Ref<IClock>& clock);
+                            const Ref<IClock>& clock, bool isClockKeptWithoutOne);
 
     /// The nearest free player of the side to the position's place; 0 when there is none.
     int FindNearestFreePlayer(int side, int posId, const PositionQueues& queues) const;

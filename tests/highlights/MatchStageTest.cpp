@@ -457,6 +457,9 @@ TEST_F(Stage, ClearTakesEverythingOffTheStageAndParksTheBall) {
 TEST_F(Stage, WorksAgainAfterDestroyOnThePlayingClock) {
     ServeHighlight("Plain", {"r-ST-0"});
     Open();
+    stage.PlayEvent(Event(1, 0, 10));
+    const Ref<IClock> oldClock = stage.matchClock;
+    ASSERT_EQ(stage.mainTracker->GetClock(), oldClock);
     stage.Destroy();
     EXPECT_FALSE(stage.mainTracker);
     EXPECT_FALSE(stage.matchClock);
@@ -469,6 +472,9 @@ TEST_F(Stage, WorksAgainAfterDestroyOnThePlayingClock) {
     stage.PlayEvent(Event(1, 0, 10));
     EXPECT_EQ(RouteOf(0, 7), "r-ST-0");
     EXPECT_EQ(Spawned(0).at(7)->GetComponent<WaypointTracker>()->GetClock(), PlayingClock::Instance());
+    // The ball played on the old match clock, and goes back to the game's as well.
+    EXPECT_EQ(stage.mainTracker->GetClock(), PlayingClock::Instance());
+    EXPECT_FALSE(stage.mainTracker->aiTarget->GetClock());
     EXPECT_EQ(squadsReady, 2);
 }
 

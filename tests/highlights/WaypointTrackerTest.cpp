@@ -203,6 +203,8 @@ TEST_F(Tracking, InFramesItRunsOnItsClockAndItsControllerMovesTheBallInTheSameFr
     heard.clear();
     Frames::Step(2);
     EXPECT_THAT(heard, ElementsAre("OnStart", "OnStart"));
+    EXPECT_GT(match->GetDeltaTime(), 0);
+    EXPECT_DOUBLE_EQ(tracker->GetNowTime(), match->GetDeltaTime());
 }
 
 }  // namespace

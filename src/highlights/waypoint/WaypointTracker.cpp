@@ -144,10 +144,10 @@ void WaypointTracker::OnDestroy() {
 
 void WaypointTracker::OnFrame() {
     if (!isPlaying) return;
+    // Without a circuit it starts over, and its clock still runs on; there is nothing to evaluate or hand over.
     if (!HasCircuit()) {
         Init();
         SetStartTime(0);
-        return;
     }
     const double before = nowTime;
     _lastOffsetTime = _offsetTime;
