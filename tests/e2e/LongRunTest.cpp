@@ -64,8 +64,6 @@ struct LongRun : Testing::SampleGame {
         game.Send("tap Pictures/ball");
         game.Send("tap BtnSend");
         game.Await("sample: chat census: ");
-        // Reading the server's log as it goes keeps it from filling the pipe and stalling the server.
-        server->Await("message 1003");
         game.Await("sample: chat Coach Ferro: ");
         game.Send("tap BtnBack");
         game.Await("sample: home ");
@@ -75,6 +73,8 @@ struct LongRun : Testing::SampleGame {
         game.Send("tap BtnBack");
         game.Await("sample: home ");
         game.Send("tap BtnQuit");
+        // The server logs every message; reading it as it goes keeps it from filling its pipe and stalling.
+        server->Drain();
     }
 };
 

@@ -90,6 +90,15 @@ public:
         Finish();
     }
 
+    /// Reads what it has printed so far, without waiting: a program that prints more than a test awaits would
+    /// otherwise fill its pipe and stall.
+    void Drain() {
+        pollfd ready{.fd = _output, .events = POLLIN};
+        char piece[4096];
+        for (ssize_t count; poll(&ready, 1, 0) > 0 && (count = read(_output, piece, sizeof piece)) > 0;)
+            _text.append(piece, count);
+    }
+
     /// All that has been read so far.
     const std::string& GetOutput() const { return _text; }
 
