@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/assets/SceneAsset.h"
 #include "engine/ui/text/UiText.h"
 #include "framework/data/Database.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <lua.hpp>
 
 #include "engine/script/LuaState.h"

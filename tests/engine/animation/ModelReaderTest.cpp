@@ -1,5 +1,6 @@
 #include "engine/animation/models/ModelReader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstring>

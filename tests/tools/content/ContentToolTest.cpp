@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/scene/SceneObject.h"
