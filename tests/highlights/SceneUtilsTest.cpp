@@ -156,7 +156,7 @@ TEST_F(BakedLighting, TheFogComesBackAsItWasOnOrOff) {
         data->SetUp();
         EXPECT_EQ(RenderSettings::IsFog(), isOn);
         EXPECT_EQ(RenderSettings::GetFogMode(), mode);
-        EXPECT_EQ(RenderSettings::GetFogColor(), Color(0.1f, 0.2f, 0.3f, 1));
+        EXPECT_EQ(RenderSettings::GetFogColor(), (Color{0.1f, 0.2f, 0.3f, 1}));
         EXPECT_EQ(RenderSettings::GetFogStartDistance(), 3);
         EXPECT_EQ(RenderSettings::GetFogEndDistance(), 30);
         EXPECT_EQ(RenderSettings::GetFogDensity(), 0.05f);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <optional>
-#include <ranges>
 
 #include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AudioDevice.h"
@@ -54,7 +54,7 @@ int CountZeroCrossings(std::span<const float> values) {
 std::span<const float> Heard(std::span<const float> values) {
     const auto isLoud = [](float value) { return std::abs(value) > 1e-3f; };
     const auto first = std::ranges::find_if(values, isLoud);
-    const auto last = std::ranges::find_if(values | std::views::reverse, isLoud).base();
+    const auto last = std::find_if(values.rbegin(), values.rend(), isLoud).base();
     return first < last ? std::span(first, last) : std::span<const float>();
 }
 

@@ -132,7 +132,7 @@ TEST_F(Badges, ShowTheNumberThatTheScriptsAnswerAtTheTopRightCorner) {
 
     Testing::OffscreenDisplay::Keep("badge");
     EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(289, 191), Near(*Engine::Color::Parse("#e53935"), 0.03f));
-    EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(250, 140), Near(Engine::Color(1, 1, 1, 1), 0.03f));
+    EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(250, 140), Near(Engine::Color{1, 1, 1, 1}, 0.03f));
 }
 
 TEST_F(Badges, ANumberOfNothingOrLessRemovesTheBadgeWhenWrittenPlainly) {
