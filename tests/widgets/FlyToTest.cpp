@@ -108,8 +108,7 @@ TEST_F(FlyTo, APooledEffectKeepsItsSpritesForTheSamePathsAndLoadsOthers) {
     const auto play = [](const char* icon) {
         MothEffect::Create(icon, "Art/Glow", 1, Size, From, To);
         EXPECT_EQ(Flying().size(), 1u);
-        const std::string shown =
-            SpriteOn(*IconOf(*Flying().front())) + " " + SpriteOn(*BackgroundOf(*Flying().front()));
+        std::string shown = SpriteOn(*IconOf(*Flying().front())) + " " + SpriteOn(*BackgroundOf(*Flying().front()));
         Frames::RunFor(2);
         EXPECT_TRUE(Flying().empty());
         return shown;

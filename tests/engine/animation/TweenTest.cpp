@@ -35,7 +35,7 @@ TEST(Easing, HasTheCustomaryShapes) {
 class Tweening : public testing::Test {
 protected:
     Ref<Tweener> Slide(float end, float duration) {
-        const auto tween = Tweens::MoveLocal(transform, Tweens::X, end, duration);
+        auto tween = Tweens::MoveLocal(transform, Tweens::X, end, duration);
         tween->SetEasing(Easing::Linear);
         return tween;
     }

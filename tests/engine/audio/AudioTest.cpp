@@ -36,7 +36,7 @@ Ref<AudioClip> Clip(std::vector<float> values, int channels = 1, int frequency =
 }
 
 Ref<AudioSource> Playing(const Ref<AudioClip>& clip) {
-    const auto source = SceneObject::Create("source")->AddComponent<AudioSource>();
+    auto source = SceneObject::Create("source")->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->Play();
     return source;

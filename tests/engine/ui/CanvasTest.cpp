@@ -33,7 +33,7 @@ float AreaOf(const FlatMesh& mesh) {
 class Canvassing : public testing::Test, public Testing::UiStage {
 protected:
     Ref<UiImage> AddBox(const Rect& place, Color color = Color::White, const Ref<Component>& parent = nullptr) {
-        const auto image = Add<UiImage>(place, parent);
+        auto image = Add<UiImage>(place, parent);
         image->SetColor(color);
         return image;
     }
