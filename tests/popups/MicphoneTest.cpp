@@ -125,6 +125,7 @@ struct VoicePopup : testing::Test, Testing::UiStage {
         std::vector<Vector2> frames(file.size() / sizeof(Vector2));
         std::memcpy(static_cast<void*>(frames.data()), file.data(), frames.size() * sizeof(Vector2));
         std::vector<float> left;
+        left.reserve(frames.size());
         for (const Vector2& frame : frames) left.push_back(frame.x);
         return left;
     }
@@ -203,7 +204,7 @@ TEST_F(VoicePopup, ShowsTheLevelAndTheLabelAndHushesTheMusicWhileOpen) {
     sound.PlayBackSound("Built-In/Sounds/Start", 0);
     ASSERT_TRUE(Frames::RunUntil([&] { return sound.IsPlaying(); }, 1));
 
-    Engine::Files::Replace(folder / "in", Testing::Raw(std::vector<float>(Rate * 60, 0.3f)));
+    Engine::Files::Replace(folder / "in", Testing::Raw(std::vector<float>(std::size_t{Rate} * 60, 0.3f)));
     device.emplace();
     Show();
     Send(MicphoneNoti::SetLabel, std::string("Speak now"));
@@ -246,7 +247,7 @@ TEST_F(VoicePopup, WithoutAMicrophoneItSaysSoAndRecordsNothing) {
 TEST_F(VoicePopup, IsDrawnInTheMiddleInEnglishAndArabic) {
     setenv("SDL_DISKAUDIODELAY", "40", 1);
     const Testing::OffscreenDisplay display({1280, 720});
-    Micphone& micphone = Open(std::vector<float>(Rate * 60, 0.4f));
+    Micphone& micphone = Open(std::vector<float>(std::size_t{Rate} * 60, 0.4f));
     micphone.maxRecordTime = 60;
     Send(MicphoneNoti::StartRecord);
     ASSERT_TRUE(Frames::Await([&] { return micphone.GetLength() > 0.1f; }));

@@ -104,6 +104,7 @@ TEST_F(Badges, AreAskedForInBatchesAndPollingStopsWhenNoneIsLeftOver) {
         scripts->batches.clear();
         NotifyIconManager::checkCount = limit;
         std::vector<Ref<UIFuncItem>> added;
+        added.reserve(static_cast<std::size_t>(entries));
         for (int i = 0; i < entries; ++i) added.push_back(AddEntry(fmt::format("Case{}.{}", number, i)));
         Frames::RunFor(1);
 

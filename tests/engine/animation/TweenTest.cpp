@@ -175,7 +175,7 @@ TEST_F(Tweening, ControlsATargetsTweensAndCountsThoseItChanged) {
         bool isBackwards;
     };
     const Object& target = transform;
-    const auto andPlay = [&](Control control) {
+    const auto andPlay = [&](const Control& control) {
         return [&, control] {
             const int changed = control();
             Tweens::Play(target);

@@ -48,8 +48,9 @@ std::vector<Vector2> Mix(size_t count, int frequency = Rate) {
     return output;
 }
 
-auto IsMono(std::vector<float> values) {
+auto IsMono(const std::vector<float>& values) {
     std::vector<Matcher<Vector2>> samples;
+    samples.reserve(values.size());
     for (const float value : values) samples.push_back(Near(Vector2(value)));
     return ElementsAreArray(samples);
 }
@@ -338,7 +339,7 @@ TEST_F(DiskDevice, PlaysTheMixOfAllSources) {
 }
 
 TEST_F(DiskDevice, RecordsUntilTheClipIsFullOrItIsStopped) {
-    std::vector<float> spoken(Rate * 2);
+    std::vector<float> spoken(std::size_t{Rate} * 2);
     for (size_t i = 0; i < spoken.size(); ++i) spoken[i] = Tone(i) + 0.001f;
     Files::Replace(folder / "in", Raw(spoken));
     const AudioDevice device;
