@@ -324,7 +324,7 @@ TEST(SceneDrawing, ASmallSceneWithGroundBoxesASkinnedShapeParticlesAndFog) {
     ground->GetTransform().SetPosition({-30, 0, -10});
     ground->SetSize({60, 2, 80});
     std::vector<float> heights;
-    heights.reserve(std::size_t{17 * 17});
+    heights.reserve(std::size_t{17} * 17);
     for (int z = 0; z < 17; ++z)
         for (int x = 0; x < 17; ++x) heights.push_back(0.25f * (1 + std::sin(x * 0.8f) * std::cos(z * 0.6f)));
     ground->SetHeights(17, heights);
