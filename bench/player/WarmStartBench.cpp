@@ -37,8 +37,10 @@ void WarmStart(benchmark::State& state) {
     Files::Replace(folder / "source/Lua/CountFrames.lua", FrameCounter);
     Program({PROGRAMS "/brasca-content", "build", folder / "source", folder / "out"}).Finish();
     Program server(
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
         {PROGRAMS "/brasca-devserver", "--root", folder / "out", "--config", SAMPLE "/config.json", "--port", "0"});
     const std::vector<std::string> command{
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
         PROGRAMS "/brasca", "--package",       folder / "out/package",       "--data",
         folder / "data",    "--config-server", server.Await("listening on ")};
     Program firstStart(command);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/FrameLoop.h"
 #include "engine/system/files/Files.h"
 #include "resources/AssetBundlePacker.h"

@@ -18,7 +18,7 @@ public:
             const auto& [function, arguments] = std::tie(run.run_name.function_name, run.run_name.args);
             _hasFailed |= run.error_occurred;
             if (!run.error_occurred)
-                _runs.insert_or_assign(arguments.empty() ? function : function + "/" + arguments, run);
+                _runs.insert_or_assign(arguments.empty() ? function : fmt::format("{}/{}", function, arguments), run);
         }
     }
 

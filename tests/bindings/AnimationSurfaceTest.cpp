@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/legacy/LegacyAnimation.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/DataAsset.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "highlights/UIFollow.h"
 #include "highlights/utils/CameraController.h"
 #include "highlights/utils/FollowTarget.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "services/constants/BundleConst.h"
 #include "support/BoundLuaTest.h"
 #include "support/UiStage.h"

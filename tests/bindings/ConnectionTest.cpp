@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/LuaBinder.h"
 #include "framework/events/EventManager.h"
 #include "game/lua/LuaManager.h"

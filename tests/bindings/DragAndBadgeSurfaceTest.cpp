@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "bindings/Unit.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/text/UiText.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/Unit.h"
 #include "services/App.h"
 #include "support/BoundLuaTest.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/controllers/AnimationController.h"
 #include "highlights/MainSceneCarItem.h"
 #include "highlights/waypoint/WaypointCircuit.h"

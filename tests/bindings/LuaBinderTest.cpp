@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/DelegateFactory.h"
 #include "engine/core/Threads.h"
 #include "framework/time/CoroutineProvider.h"

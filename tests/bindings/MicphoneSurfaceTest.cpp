@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "popups/Micphone.h"
 #include "support/BoundLuaTest.h"
 #include "support/Content.h"

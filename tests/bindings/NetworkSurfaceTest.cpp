@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/scene/MethodList.h"
 #include "framework/events/EventManager.h"
 #include "net/NetworkManager.h"

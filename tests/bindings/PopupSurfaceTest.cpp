@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/Unit.h"
 #include "engine/assets/BuiltInResources.h"
 #include "engine/system/Application.h"

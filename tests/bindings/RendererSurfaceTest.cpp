@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/scene/Camera.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/BoundLuaTest.h"
 #include "support/Content.h"
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/system/Application.h"
 #include "support/BoundLuaTest.h"
 #include "support/Content.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/events/RayCaster.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "support/BoundLuaTest.h"

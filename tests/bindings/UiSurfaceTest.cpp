@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/text/RightToLeft.h"
 #include "engine/ui/canvas/Masks.h"
 #include "resources/LanguageManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "SampleGame.h"
 #include "support/FaultProxy.h"
 

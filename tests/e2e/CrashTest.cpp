@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <iostream>
 #include <random>
 #include <thread>
@@ -125,7 +128,9 @@ struct Crashes : Testing::SampleGame {
     /// Every file is as the old content or the new one has it, or a draft that no reader takes for it.
     void ExpectOnlyWholeFiles() const {
         for (const auto& [file, bytes] : ReadAll(data)) {
-            const auto isIn = [&](const Contents& set) { return set.contains(file) && set.at(file) == bytes; };
+            const auto isIn = [&file = file, &bytes = bytes](const Contents& set) {
+                return set.contains(file) && set.at(file) == bytes;
+            };
             const bool isTable = file.ends_with("/Version.dat") && unpacked.contains(file) &&
                                  IsMixOf(bytes, unpacked.at(file), updated.at(file));
             EXPECT_TRUE(IsDraft(file) || isIn(unpacked) || isIn(updated) || isTable)

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

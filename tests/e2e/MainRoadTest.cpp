@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "SampleGame.h"
 
 namespace {
@@ -125,6 +128,7 @@ TEST_F(MainRoad, ARefusedLoginShowsTheToastAndReturns) {
 
 TEST(RunSample, PlaysToTheHomeScreenWithoutADisplay) {
     const Testing::TempFolder out;
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
     Program run({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", Testing::NoLeakChecks, PROJECT "/scripts/run-sample",
                  PROGRAMS, out.GetPath(), "--size", "640x360"});
 

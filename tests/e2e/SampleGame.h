@@ -37,6 +37,7 @@ struct SampleGame : testing::Test {
     }
 
     void StartServer(const std::string& port) {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
         server.emplace(std::vector<std::string>{PROGRAMS "/brasca-devserver", "--root", out, "--config",
                                                 PROJECT "/sample/config.json", "--port", port});
         url = server->Await("listening on ");
@@ -49,6 +50,7 @@ struct SampleGame : testing::Test {
     }
 
     Program StartGame(const std::vector<std::string>& options = {}, std::optional<rlim_t> largestFile = {}) const {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
         std::vector<std::string> command{"env",    NoLeakChecks, PROGRAMS "/brasca", "--headless",
                                          "--size", "640x360",    "--package",        out / "package",
                                          "--data", data,         "--config-server",  url};

@@ -1,5 +1,6 @@
 #include "framework/log/DebugEx.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/Frames.h"

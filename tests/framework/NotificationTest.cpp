@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/events/EventManager.h"
@@ -62,7 +63,7 @@ struct Listener : Mediator {
 };
 
 Ref<Listener> Listen(const std::string& name, std::vector<std::string> names, const Action& onHeard = {}) {
-    const auto listener = Make<Listener>(name);
+    auto listener = Make<Listener>(name);
     listener->names = std::move(names);
     listener->onHeard = onHeard;
     Facade::Instance()->RegisterMediator(listener);

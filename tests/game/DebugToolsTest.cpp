@@ -48,6 +48,7 @@ TEST_F(StressTool, OpensAConnectionAFrameToTheLoopbackServerThenQuitsAndClosesTh
     EXPECT_TRUE(Engine::Application::IsQuitting());
 
     std::vector<Testing::TcpPeer> connections;
+    connections.reserve(3);
     for (int i = 0; i < 3; ++i) connections.push_back(server.Accept());
     Frames::Step(5);
     EXPECT_FALSE(server.HasInput()) << "no fourth connection";

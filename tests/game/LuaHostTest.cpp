@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/LuaBinder.h"
 #include "engine/system/Application.h"
 #include "engine/text/Strings.h"

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/assets/SceneAsset.h"
 #include "engine/ui/text/UiText.h"
 #include "framework/data/Database.h"
@@ -78,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(StartUp, Edition,
 struct Stall : StartUp, WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(Stall, NamesWhatIsMissing) {
-    const auto [language, missing] = GetParam();
+    const char* const language = GetParam().first;
+    const char* const missing = GetParam().second;
     Publish("languages", {{"Languages/en.json.bytes", R"({"Loading": {"LoadingGameConfig": "Wait"}})"}});
     remote.Update("languages/en.json", {.assetBundlePath = "languages.grebund"});
     ServeVersions();

@@ -121,6 +121,7 @@ struct Counter : Pattern::Singleton<Counter> {
 
 TEST(HighlightSingletons, ThePlainOneIsMadeOnceForAllThreads) {
     std::vector<std::thread> threads;
+    threads.reserve(8);
     std::vector<Ref<Counter>> seen(8);
     for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = Counter::Instance(); });
     for (std::thread& thread : threads) thread.join();

@@ -1,5 +1,6 @@
 #include "highlights/MainSceneCarItem.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>

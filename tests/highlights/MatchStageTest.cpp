@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Material.h"
@@ -99,7 +100,7 @@ struct Stage : Published {
 
     void BuildSheets() {
         const auto sheet = [this](const char* name) {
-            const Ref<Data> table = Make<Data>();
+            Ref<Data> table = Make<Data>();
             sheets->Set(name, table);
             return table;
         };
@@ -175,7 +176,7 @@ struct Stage : Published {
 
     /// Nine players a side, by position id; side 0's ids are 101 to 109, side 1's 201 to 209.
     static Ref<DataList> Squad(int side, int keeperRace = 3) {
-        const Ref<DataList> players = Make<DataList>();
+        Ref<DataList> players = Make<DataList>();
         for (const PositionRow& row : Positions) {
             const int id = (side + 1) * 100 + row.id;
             players->push_back(Row({{"playerId", id},

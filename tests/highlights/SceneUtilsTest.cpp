@@ -48,7 +48,7 @@ Ref<Material> Paint(Color color) {
 
 Ref<MeshRenderer> Part(SceneObject* parent, std::string name, Ref<Mesh> mesh = Square(), Ref<Material> paint = {}) {
     const auto object = SceneObject::Create(std::move(name), parent);
-    const auto renderer = object->AddComponent<MeshRenderer>();
+    auto renderer = object->AddComponent<MeshRenderer>();
     object->GetComponent<Engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     renderer->SetSharedMaterial(paint ? std::move(paint) : Paint(Color::White));
     return renderer;
@@ -57,7 +57,7 @@ Ref<MeshRenderer> Part(SceneObject* parent, std::string name, Ref<Mesh> mesh = S
 struct BakedLighting : testing::Test {
     /// Lightmapped in the bake, then lost, as in a scene that the template is made in later.
     Ref<MeshRenderer> Lit(std::string name, int slot, Vector4 scaleOffset) {
-        const auto renderer = Part(root.get(), std::move(name));
+        auto renderer = Part(root.get(), std::move(name));
         renderer->SetLightmapIndex(slot);
         renderer->SetLightmapScaleOffset(scaleOffset);
         return renderer;
@@ -156,7 +156,7 @@ TEST_F(BakedLighting, TheFogComesBackAsItWasOnOrOff) {
         data->SetUp();
         EXPECT_EQ(RenderSettings::IsFog(), isOn);
         EXPECT_EQ(RenderSettings::GetFogMode(), mode);
-        EXPECT_EQ(RenderSettings::GetFogColor(), Color(0.1f, 0.2f, 0.3f, 1));
+        EXPECT_EQ(RenderSettings::GetFogColor(), (Color{0.1f, 0.2f, 0.3f, 1}));
         EXPECT_EQ(RenderSettings::GetFogStartDistance(), 3);
         EXPECT_EQ(RenderSettings::GetFogEndDistance(), 30);
         EXPECT_EQ(RenderSettings::GetFogDensity(), 0.05f);

@@ -94,6 +94,7 @@ TEST(CircuitOrder, PutsTheLargestEventIndexFirst) {
                                                MakeCircuit("Player-ST-2-x", {}, {}), nullptr};
     std::stable_sort(circuits.begin(), circuits.end(), WaypointCircuitComparer());
     std::vector<int> order;
+    order.reserve(circuits.size());
     for (const auto& circuit : circuits) order.push_back(WaypointCircuitComparer::GetEventIndex(circuit));
     EXPECT_THAT(order, testing::ElementsAre(2, 1, 0, 0));
     EXPECT_EQ(WaypointCircuitComparer().Compare(circuits[0], circuits[1]), -1);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <optional>
-#include <ranges>
 
 #include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AudioDevice.h"
@@ -54,7 +54,7 @@ int CountZeroCrossings(std::span<const float> values) {
 std::span<const float> Heard(std::span<const float> values) {
     const auto isLoud = [](float value) { return std::abs(value) > 1e-3f; };
     const auto first = std::ranges::find_if(values, isLoud);
-    const auto last = std::ranges::find_if(values | std::views::reverse, isLoud).base();
+    const auto last = std::find_if(values.rbegin(), values.rend(), isLoud).base();
     return first < last ? std::span(first, last) : std::span<const float>();
 }
 
@@ -125,6 +125,7 @@ struct VoicePopup : testing::Test, Testing::UiStage {
         std::vector<Vector2> frames(file.size() / sizeof(Vector2));
         std::memcpy(static_cast<void*>(frames.data()), file.data(), frames.size() * sizeof(Vector2));
         std::vector<float> left;
+        left.reserve(frames.size());
         for (const Vector2& frame : frames) left.push_back(frame.x);
         return left;
     }
@@ -203,7 +204,7 @@ TEST_F(VoicePopup, ShowsTheLevelAndTheLabelAndHushesTheMusicWhileOpen) {
     sound.PlayBackSound("Built-In/Sounds/Start", 0);
     ASSERT_TRUE(Frames::RunUntil([&] { return sound.IsPlaying(); }, 1));
 
-    Engine::Files::Replace(folder / "in", Testing::Raw(std::vector<float>(Rate * 60, 0.3f)));
+    Engine::Files::Replace(folder / "in", Testing::Raw(std::vector<float>(std::size_t{Rate} * 60, 0.3f)));
     device.emplace();
     Show();
     Send(MicphoneNoti::SetLabel, std::string("Speak now"));
@@ -246,7 +247,7 @@ TEST_F(VoicePopup, WithoutAMicrophoneItSaysSoAndRecordsNothing) {
 TEST_F(VoicePopup, IsDrawnInTheMiddleInEnglishAndArabic) {
     setenv("SDL_DISKAUDIODELAY", "40", 1);
     const Testing::OffscreenDisplay display({1280, 720});
-    Micphone& micphone = Open(std::vector<float>(Rate * 60, 0.4f));
+    Micphone& micphone = Open(std::vector<float>(std::size_t{Rate} * 60, 0.4f));
     micphone.maxRecordTime = 60;
     Send(MicphoneNoti::StartRecord);
     ASSERT_TRUE(Frames::Await([&] { return micphone.GetLength() > 0.1f; }));

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PopupStage.h"
 #include "framework/Utils.h"
 #include "popups/NoticeMediator.h"

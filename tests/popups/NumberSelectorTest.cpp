@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PopupStage.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"

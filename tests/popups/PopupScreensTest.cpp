@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "PopupStage.h"
 #include "framework/data/Data.h"
 #include "popups/TooltipManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PopupStage.h"
 
 namespace Tovarin::Qor {

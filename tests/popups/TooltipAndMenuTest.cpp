@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PopupStage.h"
 #include "framework/data/Data.h"
 #include "popups/TooltipManager.h"

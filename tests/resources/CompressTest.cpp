@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <atomic>
 
 #include "engine/core/Threads.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RightToLeft.h"
 #include "engine/ui/text/UiText.h"

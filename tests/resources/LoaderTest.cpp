@@ -1,5 +1,7 @@
 #include "resources/Loader.h"
 
+#include <gmock/gmock.h>
+
 #include "framework/FrameworkConst.h"
 #include "framework/events/Event.h"
 #include "support/Frames.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/binary/ByteBuffer.h"
 #include "resources/AssetBundlePacker.h"
 #include "support/Frames.h"

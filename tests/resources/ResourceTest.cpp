@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/data/Data.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/Utils.h"
 #include "resources/LanguageManager.h"
 #include "support/LogCapture.h"

@@ -21,14 +21,14 @@ protected:
 
     /// Looks along z from the origin.
     static Ref<SceneObject> AddCamera(std::string_view tag) {
-        const Ref<SceneObject> object = SceneObject::Create("camera");
+        Ref<SceneObject> object = SceneObject::Create("camera");
         object->SetTag(std::string(tag));
         object->AddComponent<Camera>();
         return object;
     }
 
     static Ref<SceneObject> AddBox(Vector3 position) {
-        const Ref<SceneObject> object = SceneObject::Create("box");
+        Ref<SceneObject> object = SceneObject::Create("box");
         object->GetTransform().SetPosition(position);
         object->AddComponent<BoxCollider>();
         return object;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "bindings/LuaBinder.h"
 #include "support/LuaTest.h"
 

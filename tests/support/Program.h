@@ -25,6 +25,7 @@ public:
     /// make a file larger fails as on a full disk, instead of ending the program by a signal.
     explicit Program(std::vector<std::string> command, std::optional<rlim_t> largestFile = {}) : _name(command.at(0)) {
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& argument : command) arguments.push_back(argument.data());
         arguments.push_back(nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "engine/system/Application.h"
 #include "engine/system/codecs/Md5.h"
 #include "resources/ResourceManager.h"

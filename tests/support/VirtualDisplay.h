@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <exception>
 
 #include "support/Program.h"
 
@@ -18,8 +19,13 @@ public:
         unsetenv("WAYLAND_DISPLAY");
     }
 
-    /// Asked to end, it removes its socket.
-    ~VirtualDisplay() { _server.Terminate(); }
+    /// Asked to end, it removes its socket. One that does not end in time is killed as the program goes.
+    ~VirtualDisplay() {
+        try {
+            _server.Terminate();
+        } catch (const std::exception&) {
+        }
+    }
 
 private:
     Program _server;

@@ -74,7 +74,7 @@ TEST_F(Effects, WaitsForTheVersionTablesAndThenFilmsItsOwnInstance) {
     const auto effect = AddEffect();
     const auto image = effect->GetComponent<RawImage>();
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->GetColor(), Engine::Color(1, 1, 1, 0));
+    EXPECT_EQ(image->GetColor(), (Engine::Color{1, 1, 1, 0}));
     EXPECT_FALSE(image->IsEnabled());
     Frames::RunFor(1);
     EXPECT_FALSE(effect->GetCamera()) << "retried every 0.2 s until the tables are loaded";
@@ -88,7 +88,7 @@ TEST_F(Effects, WaitsForTheVersionTablesAndThenFilmsItsOwnInstance) {
     EXPECT_TRUE(camera.IsOrthographic());
     EXPECT_FLOAT_EQ(camera.GetOrthographicSize(), 1);
     EXPECT_EQ(camera.GetCullingMask(), 1u << 24);
-    EXPECT_EQ(camera.GetBackground(), Engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(camera.GetBackground(), (Engine::Color{0, 0, 0, 0}));
     EXPECT_EQ(camera.GetSceneObject().GetParent(), &GameManager::Instance()->GetSceneObject());
     EXPECT_EQ(camera.GetTargetTexture()->GetSize(), Engine::PixelSize(64, 32));
     EXPECT_EQ(camera.GetTargetTexture()->GetSamples(), 4);

@@ -1,5 +1,6 @@
 #include "ui/UIPanel.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/BuiltInResources.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -103,6 +104,7 @@ TEST_F(Badges, AreAskedForInBatchesAndPollingStopsWhenNoneIsLeftOver) {
         scripts->batches.clear();
         NotifyIconManager::checkCount = limit;
         std::vector<Ref<UIFuncItem>> added;
+        added.reserve(static_cast<std::size_t>(entries));
         for (int i = 0; i < entries; ++i) added.push_back(AddEntry(fmt::format("Case{}.{}", number, i)));
         Frames::RunFor(1);
 
@@ -131,7 +133,7 @@ TEST_F(Badges, ShowTheNumberThatTheScriptsAnswerAtTheTopRightCorner) {
 
     Testing::OffscreenDisplay::Keep("badge");
     EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(289, 191), Near(*Engine::Color::Parse("#e53935"), 0.03f));
-    EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(250, 140), Near(Engine::Color(1, 1, 1, 1), 0.03f));
+    EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(250, 140), Near(Engine::Color{1, 1, 1, 1}, 0.03f));
 }
 
 TEST_F(Badges, ANumberOfNothingOrLessRemovesTheBadgeWhenWrittenPlainly) {

@@ -85,7 +85,7 @@ TEST_F(FlyTo, ABurstSpringsUpScattersAndArrivesOneByOne) {
     Testing::OffscreenDisplay::Keep("fly-to");
     const Vector2 seen = UiRect::Of(Flying().front().get())->GetScreenBounds().Center();
     EXPECT_THAT(Testing::OffscreenDisplay::ColorAt(static_cast<int>(seen.x), static_cast<int>(seen.y)),
-                Near(Engine::Color(245 / 255.0f, 197 / 255.0f, 66 / 255.0f, 1), 0.03f));
+                Near(Engine::Color{245 / 255.0f, 197 / 255.0f, 66 / 255.0f, 1}, 0.03f));
 
     std::set<std::size_t> counts;
     while (!Flying().empty() && counts.size() < 10) {
@@ -108,8 +108,7 @@ TEST_F(FlyTo, APooledEffectKeepsItsSpritesForTheSamePathsAndLoadsOthers) {
     const auto play = [](const char* icon) {
         MothEffect::Create(icon, "Art/Glow", 1, Size, From, To);
         EXPECT_EQ(Flying().size(), 1u);
-        const std::string shown =
-            SpriteOn(*IconOf(*Flying().front())) + " " + SpriteOn(*BackgroundOf(*Flying().front()));
+        std::string shown = SpriteOn(*IconOf(*Flying().front())) + " " + SpriteOn(*BackgroundOf(*Flying().front()));
         Frames::RunFor(2);
         EXPECT_TRUE(Flying().empty());
         return shown;

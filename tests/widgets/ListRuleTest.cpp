@@ -95,7 +95,7 @@ TEST(RecyclingLists, ShowTheirProvidersAfterAnyMixOfChanges) {
         }
     };
     const auto anotherProvider = [&] {
-        const auto other = Make<DataProvider>();
+        auto other = Make<DataProvider>();
         for (int i = below(60); i > 0; --i) other->Add(ListStage::Record(++serial));
         return other;
     };

@@ -24,7 +24,7 @@ struct Localised : testing::Test, Testing::UiStage {
         label->SetText("Template");
         label->Set(&Engine::TextSettings::alignment, TextAnchor::MiddleCenter);
         label->GetSceneObject().SetActive(false);
-        const auto text = label->GetSceneObject().AddComponent<LanguageText>();
+        auto text = label->GetSceneObject().AddComponent<LanguageText>();
         text->key = key;
         text->forceAlignment = forceAlignment;
         label->GetSceneObject().SetActive(true);

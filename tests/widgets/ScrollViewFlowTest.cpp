@@ -35,6 +35,7 @@ struct Feed : testing::Test, ListStage {
 
     std::vector<float> Slots() const {
         std::vector<float> places;
+        places.reserve(static_cast<std::size_t>(provider->Count()));
         for (int i = 0; i < provider->Count(); ++i) places.push_back(feed->GetItemPosition(i).y);
         return places;
     }

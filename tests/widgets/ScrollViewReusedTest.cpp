@@ -204,7 +204,7 @@ TEST_F(Grid, TakesOddSettingsWithoutFault) {
 
 TEST_F(Grid, PagesAndScrollsToARecordFromItsButtons) {
     const auto AddButton = [this](float x) {
-        const auto button = Add<Engine::UiImage>({x, 400, 50, 50})->GetSceneObject().AddComponent<ButtonEx>();
+        auto button = Add<Engine::UiImage>({x, 400, 50, 50})->GetSceneObject().AddComponent<ButtonEx>();
         return button;
     };
     list->backwardButton = AddButton(0);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetSet.h"
@@ -64,7 +65,7 @@ TEST(SpriteMarkup, ASheetFindsPicturesByPlaceOrByNameInAnyCase) {
     EXPECT_EQ(sheet->GetSprite(1), infos[1]->sprite);
     EXPECT_EQ(sheet->GetSprite(-1), nullptr);
     EXPECT_EQ(sheet->GetSprite(4), nullptr);
-    EXPECT_EQ(sheet->GetSprite(3)->GetRect(), Engine::Rect(96, 0, 32, 32));
+    EXPECT_EQ(sheet->GetSprite(3)->GetRect(), (Engine::Rect{96, 0, 32, 32}));
 
     EXPECT_EQ(sheet->GetSpriteById("WINK"), infos[1]->sprite);
     EXPECT_EQ(sheet->GetSpriteById("Smile"), infos[0]->sprite);
@@ -97,7 +98,7 @@ TEST_F(SheetFiles, CutsTheirPicturesFromThePictureBesideThem) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->texSource->GetSize(), Engine::PixelSize(64, 32));
     EXPECT_EQ(sheet->GetSpriteById("wink")->GetTexture(), sheet->texSource);
-    EXPECT_EQ(sheet->GetSpriteById("wink")->GetRect(), Engine::Rect(32, 0, 32, 32));
+    EXPECT_EQ(sheet->GetSpriteById("wink")->GetRect(), (Engine::Rect{32, 0, 32, 32}));
     EXPECT_EQ(sheet->listSpriteInfo->at(1)->pivot, Vector2(0.5f, 0));
 
     const auto other = Load(R"({"texSource": "UI/Other", "listSpriteInfo": []})");

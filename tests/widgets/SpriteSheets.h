@@ -52,6 +52,7 @@ inline Engine::Ref<Tovarin::Qor::UI::SpriteAsset> MakeSheet(Engine::PixelSize si
 /// Pictures of 32 pixels in a row, by these names.
 inline Engine::Ref<Tovarin::Qor::UI::SpriteAsset> MakeRow(const std::vector<std::string>& ids) {
     std::vector<Picture> pictures;
+    pictures.reserve(ids.size());
     for (const std::string& id : ids)
         pictures.push_back({id, {32.0f * static_cast<float>(pictures.size()), 0, 32, 32}});
     return MakeSheet({static_cast<int>(32 * std::max<std::size_t>(ids.size(), 1)), 32}, pictures);

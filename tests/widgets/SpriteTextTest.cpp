@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
@@ -84,7 +85,7 @@ TEST_F(SpriteTexts, PutAPictureOverTheGapOfEachTagAndBlankTheTag) {
 
     // When the graphic itself is rebuilt, it goes on showing the picture rather than a rectangle of the sheet.
     Engine::Time::SetScale(0);
-    graphic->SetColor(Engine::Color(1, 0, 0));
+    graphic->SetColor(Engine::Color{1, 0, 0});
     Frames::Step();
     EXPECT_EQ(Picture(0), GapOf(0));
 }
@@ -194,7 +195,7 @@ TEST_F(SpriteTexts, KeepTheirTagsWhenTheRestIsShapedRightToLeft) {
 struct SpriteTextPictures : SpriteTexts {
     SpriteTextPictures() {
         const auto panel = Add<Engine::UiImage>({0, 0, 800, 600});
-        panel->SetColor(Engine::Color(0.08f, 0.12f, 0.2f));
+        panel->SetColor(Engine::Color{0.08f, 0.12f, 0.2f});
         panel->GetSceneObject().SetSiblingIndex(0);
         text->GetUiRect().SetOffsets({40, 260}, {760, 340});
         text->Set(&Engine::TextSettings::fontSize, 28);

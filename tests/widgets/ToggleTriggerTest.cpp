@@ -18,7 +18,7 @@ struct ToggleTrigger : testing::Test, Testing::UiStage {
     Ref<ToggleEventTrigger> AddTrigger(bool isOn, const Ref<Component>& parent = nullptr) {
         const auto toggle = Add<Engine::UiImage>({0, 0, 50, 50}, parent)->GetSceneObject().AddComponent<Toggle>();
         toggle->SetOn(isOn);
-        const auto trigger = toggle->GetSceneObject().AddComponent<ToggleEventTrigger>();
+        auto trigger = toggle->GetSceneObject().AddComponent<ToggleEventTrigger>();
         trigger->onChecked->AddListener([this] { story += "on "; });
         trigger->onUnchecked->AddListener([this] { story += "off "; });
         return trigger;

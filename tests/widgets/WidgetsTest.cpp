@@ -27,7 +27,7 @@ struct Widgets : testing::Test, Testing::UiStage {
     }
 
     Ref<ButtonEx> AddButton() {
-        const auto button = plate->GetSceneObject().AddComponent<ButtonEx>();
+        auto button = plate->GetSceneObject().AddComponent<ButtonEx>();
         EventUtils::AddListener(button, EventKind::PointerDown, Noting("down"));
         EventUtils::AddListener(button, EventKind::PointerUp, Noting("up"));
         EventUtils::AddLongClick(*button, Noting("long"));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/controllers/AnimationController.h"
 #include "engine/scene/Transform.h"
 #include "support/Frames.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <lua.hpp>
 
 #include "engine/script/LuaState.h"
@@ -30,6 +32,7 @@ int GetCountByHand(lua_State* handle) {
 Value WrapByHand(LuaState& lua, Counter& counter) {
     return lua.Protect([&](LuaStack& stack) {
         lua_State* handle = stack.GetHandle();
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the userdata holds the pointer itself
         *static_cast<Counter**>(lua_newuserdata(handle, sizeof(Counter*))) = &counter;
         luaL_newmetatable(handle, ByHand);
         lua_newtable(handle);

@@ -1,5 +1,6 @@
 #include "engine/animation/models/ModelReader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -172,7 +173,7 @@ TEST_F(ModelReading, MakesASkinnedMeshWithASubMeshAndMaterialForEachPrimitive) {
     ASSERT_THAT(materials, SizeIs(2));
     EXPECT_EQ(materials[0], bundle->Load<Material>("Figure#Skin"));
     EXPECT_EQ(std::tie(materials[0]->color, materials[0]->blending, materials[0]->culling),
-              std::tuple(Color(1, 0.5f, 0.25f, 1), Blending::Opaque, FaceCulling::Off));
+              std::tuple(Color{1, 0.5f, 0.25f, 1}, Blending::Opaque, FaceCulling::Off));
     EXPECT_EQ(std::tie(materials[1]->blending, materials[1]->culling), std::tuple(Blending::Alpha, FaceCulling::Back));
     const auto texture = As<PictureTexture>(materials[1]->texture);
     ASSERT_TRUE(texture);

@@ -35,7 +35,7 @@ TEST(Easing, HasTheCustomaryShapes) {
 class Tweening : public testing::Test {
 protected:
     Ref<Tweener> Slide(float end, float duration) {
-        const auto tween = Tweens::MoveLocal(transform, Tweens::X, end, duration);
+        auto tween = Tweens::MoveLocal(transform, Tweens::X, end, duration);
         tween->SetEasing(Easing::Linear);
         return tween;
     }
@@ -175,7 +175,7 @@ TEST_F(Tweening, ControlsATargetsTweensAndCountsThoseItChanged) {
         bool isBackwards;
     };
     const Object& target = transform;
-    const auto andPlay = [&](Control control) {
+    const auto andPlay = [&](const Control& control) {
         return [&, control] {
             const int changed = control();
             Tweens::Play(target);

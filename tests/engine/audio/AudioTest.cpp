@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ Ref<AudioClip> Clip(std::vector<float> values, int channels = 1, int frequency =
 }
 
 Ref<AudioSource> Playing(const Ref<AudioClip>& clip) {
-    const auto source = SceneObject::Create("source")->AddComponent<AudioSource>();
+    auto source = SceneObject::Create("source")->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->Play();
     return source;
@@ -47,8 +48,9 @@ std::vector<Vector2> Mix(size_t count, int frequency = Rate) {
     return output;
 }
 
-auto IsMono(std::vector<float> values) {
+auto IsMono(const std::vector<float>& values) {
     std::vector<Matcher<Vector2>> samples;
+    samples.reserve(values.size());
     for (const float value : values) samples.push_back(Near(Vector2(value)));
     return ElementsAreArray(samples);
 }
@@ -337,7 +339,7 @@ TEST_F(DiskDevice, PlaysTheMixOfAllSources) {
 }
 
 TEST_F(DiskDevice, RecordsUntilTheClipIsFullOrItIsStopped) {
-    std::vector<float> spoken(Rate * 2);
+    std::vector<float> spoken(std::size_t{Rate} * 2);
     for (size_t i = 0; i < spoken.size(); ++i) spoken[i] = Tone(i) + 0.001f;
     Files::Replace(folder / "in", Raw(spoken));
     const AudioDevice device;

@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using Testing::Frames;
 
-Action Note(std::string entry) {
+Action Note(const std::string& entry) {
     return [entry] { Probe::Note(entry); };
 }
 

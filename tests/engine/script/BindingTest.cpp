@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "engine/core/Error.h"
@@ -132,7 +135,7 @@ TEST_F(Binding, ChoosesOverloadsByCountThenInOrder) {
         .Function(
             "Pick", [](int, bool flag, float scale) { return fmt::format("{} {}", flag, scale); }, Defaults(true, 0.5))
         .Function("Join",
-                  [](std::string text, const Variadic<int>& rest) { return text + std::to_string(rest.size()); })
+                  [](const std::string& text, const Variadic<int>& rest) { return text + std::to_string(rest.size()); })
         .Function("Halve", [](int number, Ignored) { return std::pair(number % 2 == 0, number / 2); });
     ExpectResults({
         {"Lib.Pick(1), Lib.Pick(1, false), Lib.Pick(1, nil, '2')", "true 0.5, false 0.5, false 2"},
@@ -241,6 +244,7 @@ TEST_F(Binding, PassesACallbacksErrorToTheOuterProtectedCall) {
 TEST_F(Binding, LetsReferencesGoOnAnyThreadAndAfterTheState) {
     lua->Run("seen = setmetatable({}, {__mode = 'v'})");
     std::vector<Value> tables;
+    tables.reserve(100);
     for (int i = 0; i < 100; ++i) tables.push_back(lua->Run("local t = {}; seen[#seen + 1] = t; return t"));
     lua->CollectGarbage();
     ExpectResults({{"#seen", "100"}});

@@ -33,7 +33,7 @@ float AreaOf(const FlatMesh& mesh) {
 class Canvassing : public testing::Test, public Testing::UiStage {
 protected:
     Ref<UiImage> AddBox(const Rect& place, Color color = Color::White, const Ref<Component>& parent = nullptr) {
-        const auto image = Add<UiImage>(place, parent);
+        auto image = Add<UiImage>(place, parent);
         image->SetColor(color);
         return image;
     }
@@ -117,7 +117,7 @@ TEST_F(Canvassing, ARectangleGivesItsCornersAndAGraphicTheClipOfTheMasksAbove) {
     EXPECT_THAT(image->GetUiRect().GetWorldCorners(),
                 ElementsAre(Vector3(20, 10, 0), Vector3(20, 30, 0), Vector3(60, 30, 0), Vector3(60, 10, 0)));
 
-    EXPECT_EQ(image->GetClipRect(), Rect(20, 0, 30, 40)) << "where both masks leave it room";
+    EXPECT_EQ(image->GetClipRect(), (Rect{20, 0, 30, 40})) << "where both masks leave it room";
     EXPECT_FALSE(image->IsCulled());
     image->GetUiRect().SetAnchoredPosition({200, 200});
     EXPECT_TRUE(image->IsCulled());

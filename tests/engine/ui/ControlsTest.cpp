@@ -37,7 +37,7 @@ protected:
 
     template <class T>
     static Ref<std::vector<T>> Record(EngineEvent<T>& event) {
-        const auto values = std::make_shared<std::vector<T>>();
+        auto values = std::make_shared<std::vector<T>>();
         event.AddListener([values](const T& value) { values->push_back(value); });
         return values;
     }

@@ -24,7 +24,7 @@ Rect PlaceOf(const Ref<Component>& component) {
 class Laying : public testing::Test, public Testing::UiStage {
 protected:
     Ref<LayoutElement> AddWish(const Ref<Component>& group, float min, float preferred, float flexible = -1) {
-        const auto element = Add<LayoutElement>({}, group);
+        auto element = Add<LayoutElement>({}, group);
         element->SetMinSize({min, 10});
         element->SetPreferredSize({preferred, 20});
         element->SetFlexibleSize({flexible, -1});

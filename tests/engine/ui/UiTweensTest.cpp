@@ -61,9 +61,9 @@ TEST_F(UiTweening, BlendableTintsOfOneGraphicAddTheirChanges) {
     UiTweens::BlendableTint(*graphic, {0, 1, 1, 1}, 1)->SetEasing(Easing::Linear);
     UiTweens::BlendableTint(*graphic, {1, 1, 1, 0}, 2)->SetEasing(Easing::Linear);
     Frames::RunFor(0.5);
-    EXPECT_THAT(graphic->GetColor(), Near(Color(0.5f, 1, 1, 0.75f)));
+    EXPECT_THAT(graphic->GetColor(), Near(Color{0.5f, 1, 1, 0.75f}));
     Frames::RunFor(2);
-    EXPECT_THAT(graphic->GetColor(), Near(Color(0, 1, 1, 0)));
+    EXPECT_THAT(graphic->GetColor(), Near(Color{0, 1, 1, 0}));
 }
 
 TEST_F(UiTweening, PunchesShakesAndHopsTheAnchoredPosition) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/scene/SceneObject.h"
@@ -36,7 +39,7 @@ struct ContentTool : Test {
         const std::string command = fmt::format("cd '{}' && '{}' build source out {} >report 2>errors",
                                                 folder.GetPath().string(), CONTENT_TOOL, options);
         const bool hasSucceeded = std::system(command.c_str()) == 0;
-        const std::string errors = Files::ReadText(folder / "errors");
+        std::string errors = Files::ReadText(folder / "errors");
         EXPECT_EQ(hasSucceeded, errors.empty()) << errors;
         return errors;
     }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <asio/ip/tcp.hpp>

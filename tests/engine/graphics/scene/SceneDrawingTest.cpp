@@ -323,10 +323,10 @@ TEST(SceneDrawing, ASmallSceneWithGroundBoxesASkinnedShapeParticlesAndFog) {
     const auto ground = SceneObject::Create("ground")->AddComponent<Terrain>();
     ground->GetTransform().SetPosition({-30, 0, -10});
     ground->SetSize({60, 2, 80});
-    std::vector<float> heights(17 * 17);
+    std::vector<float> heights;
+    heights.reserve(std::size_t{17} * 17);
     for (int z = 0; z < 17; ++z)
-        for (int x = 0; x < 17; ++x)
-            heights[static_cast<std::size_t>(z * 17 + x)] = 0.25f * (1 + std::sin(x * 0.8f) * std::cos(z * 0.6f));
+        for (int x = 0; x < 17; ++x) heights.push_back(0.25f * (1 + std::sin(x * 0.8f) * std::cos(z * 0.6f)));
     ground->SetHeights(17, heights);
     ground->SetMaterial(Paint({0.25f, 0.6f, 0.25f, 1}));
 
