@@ -22,7 +22,7 @@ struct Bars : testing::Test, Testing::UiStage {
 
     /// A source of that value and maximum.
     static Ref<ProgressUnit> Source(std::int64_t value, std::int64_t maxValue, bool smooth = false) {
-        const auto unit = Make<ProgressUnit>();
+        auto unit = Make<ProgressUnit>();
         ProgressInfo& info = *unit->GetProgressInfo();
         info.value = value;
         info.maxValue = maxValue;
