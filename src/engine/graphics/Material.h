@@ -118,8 +118,6 @@ private:
         Vector2 offset{0}, scale{1};
     };
 
-    /// The main texture's record, which lives in the fields.
-    NamedTexture MainTexture() const { return {texture, textureOffset, textureScale}; }
     NamedTexture& TextureEntry(std::string_view name);
     const NamedTexture* FindTexture(std::string_view name) const;
     void OnKeywordsChanged();
