@@ -17,7 +17,9 @@ public:
         for (const Run& run : runs) {
             const auto& [function, arguments] = std::tie(run.run_name.function_name, run.run_name.args);
             _hasFailed |= run.error_occurred;
-            if (!run.error_occurred)
+            // Of repetitions' summaries only the median is a figure of the same kind; the deviations are not.
+            const bool isFigure = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+            if (!run.error_occurred && isFigure)
                 _runs.insert_or_assign(arguments.empty() ? function : fmt::format("{}/{}", function, arguments), run);
         }
     }
