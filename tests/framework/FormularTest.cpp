@@ -113,6 +113,16 @@ TEST(Formular, CompilesALongFormulaWhole) {
     EXPECT_EQ(Evaluate(sum + "$+1"), "") << "a foreign character still spoils it";
 }
 
+// Sheets are downloaded, so a formula of any length must compile in time linear in it.
+TEST(Formular, CompilesLongSumsAndDeepBracketsInLinearTime) {
+    constexpr int Terms = 100'000;
+    std::string sum = "1";
+    for (int i = 1; i < Terms; ++i) sum += "+ 1";
+    EXPECT_EQ(Evaluate(sum), "100000");
+    EXPECT_EQ(Evaluate(std::string(Terms, '(') + "2" + std::string(Terms, ')') + "*3"), "6");
+    EXPECT_EQ(Evaluate(std::string(Terms, '(') + "2"), "2") << "unclosed brackets do nothing";
+}
+
 TEST(Formular, PrintsItsPostfixForm) {
     const Testing::LogCapture log;
     Formular::Find("max(-{a}, 3) ^ 2")->Print();

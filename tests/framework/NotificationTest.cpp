@@ -144,6 +144,14 @@ TEST(Notifications, RefuseWhatIsMissing) {
     EXPECT_EQ(Make<Notification>("Go", 5)->ToString(), "Notification Name: Go\nBody: 5\nType: null");
 }
 
+TEST(Mediators, WithANamelessNotificationAreRefusedBeforeAnyChange) {
+    const auto kept = Listen("Panel", {"Go"});
+    EXPECT_THROW(Listen("panel", {"Go", "", "Stop"}), Error);
+    EXPECT_EQ(Facade::Instance()->RetrieveMediator("Panel"), kept) << "the namesake stays";
+    EXPECT_THAT(Send("Go"), ElementsAre("+Panel", "Panel")) << "neither removed nor heard twice";
+    EXPECT_THAT(Send("Stop"), IsEmpty());
+}
+
 TEST(Proxies, GoByExactNameAndAreReplacedUntold) {
     struct Traced : Proxy {
         using Proxy::Proxy;

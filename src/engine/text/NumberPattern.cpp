@@ -11,6 +11,11 @@ namespace Engine {
 namespace {
 
 constexpr int DefaultDecimals = 2;
+constexpr int ExponentialDecimals = 6;
+constexpr size_t ExponentDigits = 3;
+constexpr int FloatRoundTripDigits = 9;
+constexpr int DoubleRoundTripDigits = 17;
+constexpr std::string_view CurrencySign = "\u00a4";
 
 struct Layout {
     size_t leastWholeDigits = 1;
@@ -81,6 +86,45 @@ std::string WritePicture(const Value& number, std::string_view picture) {
                           .suffix = picture.substr(last + 1)});
 }
 
+/// One digit before the point, `decimals` behind it and the power of ten: "1.050E+003".
+std::string WriteExponential(const Value& number, size_t decimals, char letter) {
+    Digits decimal(number);
+    const size_t first = decimal.digits.find_first_not_of('0');
+    const bool isZero = first == std::string::npos;
+    int exponent = isZero ? 0 : decimal.point - static_cast<int>(first) - 1;
+    decimal.digits = isZero ? "0" : decimal.digits.substr(first);
+    decimal.point = 1;
+    decimal.Round(decimals);
+    // Rounding leaves a zero in front, which a carry out of the first digit has made a one.
+    if (decimal.digits[0] == '1') {
+        ++exponent;
+        decimal.digits.pop_back();
+    } else {
+        decimal.digits.erase(0, 1);
+    }
+    return fmt::format("{}{}{}{}{}{}{}", decimal.isNegative && !isZero ? "-" : "", decimal.digits[0],
+                       decimals ? "." : "", std::string_view(decimal.digits).substr(1), letter,
+                       exponent < 0 ? '-' : '+', PadLeft(std::to_string(std::abs(exponent)), ExponentDigits, '0'));
+}
+
+/// The invariant culture's currency: the general currency sign, and brackets for a loss.
+std::string WriteCurrency(const Value& number, size_t decimals) {
+    const std::string text = Write(number, {1, decimals, decimals, true, CurrencySign});
+    return text.starts_with('-') ? fmt::format("({})", std::string_view(text).substr(1)) : text;
+}
+
+/// The shortest of the plain text form and the full precision that reads back as the same number.
+std::string WriteRoundTrip(const Value& number) {
+    const std::string plain = number.ToString();
+    if (const auto* single = number.If<float>()) {
+        if (TryParse<float>(plain) == *single) return plain;
+        return ToUpper(fmt::format("{:.{}G}", *single, FloatRoundTripDigits));
+    }
+    const auto* full = number.If<double>();
+    if (!full || TryParse<double>(plain) == *full) return plain;
+    return ToUpper(fmt::format("{:.{}G}", *full, DoubleRoundTripDigits));
+}
+
 std::string WriteHexadecimal(const Value& number, size_t leastDigits) {
     const std::uint64_t bits = number.If<int>() ? static_cast<std::uint32_t>(number.To<int>())
                                                 : static_cast<std::uint64_t>(number.To<std::int64_t>());
@@ -95,6 +139,9 @@ std::string WriteByLetter(const Value& number, char letter, std::optional<int> c
         case 'F': return Write(number, {1, decimals, decimals});
         case 'N': return Write(number, {1, decimals, decimals, true});
         case 'P': return Write(number, {1, decimals, decimals, true, "", "%"});
+        case 'C': return WriteCurrency(number, decimals);
+        case 'E': return WriteExponential(number, count.value_or(ExponentialDecimals), letter == 'e' ? 'e' : 'E');
+        case 'R': return WriteRoundTrip(number);
         case 'D':
             if (isInteger) return Write(number, {digits});
             break;

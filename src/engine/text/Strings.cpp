@@ -8,6 +8,12 @@
 namespace Engine {
 namespace {
 
+constexpr size_t MaxUtf8Length = 4;
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 /// Character by character, so that a key never changes with its neighbours.
 std::string MapCase(std::string_view text, char firstFrom, char firstTo, UChar32 (*map)(UChar32)) {
     constexpr int Letters = 26;
@@ -45,12 +51,21 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) {
-    size_t first = text.size(), end = text.size();
-    for (size_t index = 0; index < text.size();) {
-        const size_t start = index;
-        if (u_isUWhiteSpace(static_cast<UChar32>(NextCharacter(text, index)))) continue;
-        first = std::min(first, start);
-        end = index;
+    // From both ends, so that trimming the rest of a long text again and again stays linear.
+    size_t first = 0;
+    while (first < text.size()) {
+        size_t next = first;
+        if (!u_isUWhiteSpace(static_cast<UChar32>(NextCharacter(text, next)))) break;
+        first = next;
+    }
+    size_t end = text.size();
+    while (end > first) {
+        size_t start = end - 1;
+        while (start > first && end - start < MaxUtf8Length && IsContinuationByte(text[start])) --start;
+        size_t next = start;
+        const auto character = static_cast<UChar32>(NextCharacter(text, next));
+        if (next != end || !u_isUWhiteSpace(character)) break;
+        end = start;
     }
     return text.substr(first, end - first);
 }

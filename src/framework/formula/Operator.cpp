@@ -6,6 +6,14 @@
 namespace Halvane {
 namespace {
 
+// A computed operand's name only describes it for printing. Bounding what it repeats of its inputs keeps evaluating a
+// long formula linear in its length.
+constexpr size_t MostNameLength = 64;
+
+std::string_view Shown(std::string_view name) {
+    return name.substr(0, MostNameLength);
+}
+
 Operand Computed(Operand result, std::string name) {
     result.name = std::move(name);
     result.isConst = false;
@@ -23,12 +31,13 @@ Operand Operator::caculate(std::span<const Operand> operands) const {
         Engine::Overloaded{
             [&](std::monostate) -> Operand { throw Error("\"{}\" computes nothing", symbol); },
             [&](Opt_Zero compute) { return compute(); },
-            [&](Opt_Unary compute) { return Computed(compute(x[0]), fmt::format("{}{}", symbol, x[0].name)); },
+            [&](Opt_Unary compute) { return Computed(compute(x[0]), fmt::format("{}{}", symbol, Shown(x[0].name))); },
             [&](Opt_Binary compute) {
-                return Computed(compute(x[0], x[1]), fmt::format("{}{}{}", x[0].name, symbol, x[1].name));
+                return Computed(compute(x[0], x[1]), fmt::format("{}{}{}", Shown(x[0].name), symbol, Shown(x[1].name)));
             },
             [&](Opt_Trianry compute) {
-                return Computed(compute(x[0], x[1], x[2]), fmt::format("{}?{}:{}", x[0].name, x[1].name, x[2].name));
+                return Computed(compute(x[0], x[1], x[2]),
+                                fmt::format("{}?{}:{}", Shown(x[0].name), Shown(x[1].name), Shown(x[2].name)));
             },
         },
         computation);

@@ -50,10 +50,13 @@ void View::NotifyObservers(const Ref<INotification>& note) {
 void View::RegisterMediator(const Ref<IMediator>& mediator) {
     const std::string key = RequireKey(Require(mediator, "the mediator").GetMediatorName(), "mediator");
     std::unique_lock lock(_mutex);
+    // Every name is checked before anything changes, so that a bad list leaves no half-registered mediator.
+    const auto names = mediator->ListNotifications();
+    for (const std::string& name : names) RequireKey(name, "notification");
     RemoveMediator(key);
     _mediatorMap.Set(key, mediator);
     const auto observer = Make<Observer>(mediator);
-    for (const std::string& name : mediator->ListNotifications()) RegisterObserver(name, observer);
+    for (const std::string& name : names) RegisterObserver(name, observer);
     lock.unlock();
     mediator->OnRegister();
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 #include "engine/core/Error.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/NumberPattern.h"
@@ -47,6 +49,20 @@ TEST(FormatNumber, FollowsLettersAndPictures) {
         {5, "00", "05"},
         {NAN, "N0", "NaN"},
         {INT64_MAX, "N0", "9,223,372,036,854,775,807"},
+        {1052.0329112756, "E", "1.052033E+003"},
+        {-1052.0329112756, "e2", "-1.05e+003"},
+        {0.000123, "E0", "1E-004"},
+        {9.995, "E2", "1.00E+001"},
+        {0, "E1", "0.0E+000"},
+        {-12345, "E3", "-1.235E+004"},
+        {1234.567, "C", "¤1,234.57"},
+        {-5, "C0", "(¤5)"},
+        {0.1 + 0.2, "R", "0.30000000000000004"},
+        {1.5, "R", "1.5"},
+        {DBL_MAX, "R", "1.7976931348623157E+308"},
+        {0.1f, "R", "0.1"},
+        {1.0000001f, "r", "1.00000012"},
+        {-42, "R", "-42"},
     };
     for (const auto& [number, pattern, text] : cases) EXPECT_EQ(FormatNumber(number, pattern), text) << pattern;
     EXPECT_THROW(FormatNumber(1.5, "D"), Error);
@@ -57,6 +73,7 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(Format("{1}{0}{1} {{{0}}}", {"a", 2}), "2a2 {a}");
     EXPECT_EQ(Format("[{0,4}|{0,-3}|{1,6:f2}|{2:f2}|{3}]", {"球", 1.5f, true, nullptr}), "[   球|球  |  1.50|True|]");
     EXPECT_EQ(Format("{0:yyyy/MM/dd HH:mm}", {date}), "1970/01/01 00:00");
+    EXPECT_EQ(Format("{0:E2} {1,8:C}", {31415.9, 2.5}), "3.14E+004    ¤2.50");
 }
 
 TEST(Format, RefusesMalformedFormats) {

@@ -37,6 +37,10 @@ TEST(Strings, ChangeCaseAndTrimInAnyScriptAndPassBadBytesThrough) {
     EXPECT_EQ(ToUpper("`azé"), "`AZÉ");
     EXPECT_EQ(Trim("\u3000\t a b\xff\r\n"), "a b\xff");
     EXPECT_EQ(Trim("  "), "");
+    EXPECT_EQ(Trim("\u3000"), "");
+    EXPECT_EQ(Trim("\u3000a\u3000\u3000"), "a");
+    EXPECT_EQ(Trim(" \x80\x80 "), "\x80\x80") << "stray continuation bytes are no space";
+    EXPECT_EQ(Trim("a\xe3\x80"), "a\xe3\x80") << "a cut space is no space";
 }
 
 TEST(Strings, SplitKeepsEmptyPiecesAndReplaceMakesOnePass) {
