@@ -16,13 +16,15 @@ public:
 private:
     /// Whether it is done; if not, it is run again after the next frame.
     bool Run(const std::string& line);
-    bool Tap(const std::string& path);
+    /// `argument` is "PATH" or "PATH SECONDS".
+    bool Tap(const std::string& argument);
     bool TakeScreenshot(const std::string& file);
 
     LineReader _input{0};
     std::optional<std::string> _line;
     bool _hasWaited = false;
-    /// Of the tap under way.
+    /// Of the tap under way: when it began looking, and where the finger is down.
+    std::optional<double> _lookingSince;
     std::optional<Engine::Vector2> _touch;
     bool _hasLifted = false;
 };

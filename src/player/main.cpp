@@ -38,7 +38,9 @@ int Run(int argc, char** argv) {
     program.add_flag("--verbose", options.isVerbose, "Set the debug flag, and log everything");
     program.footer(
         "Commands, one to a line of the standard input:\n"
-        "  send TEXT, tap PATH, screenshot FILE, pause, resume, quit");
+        "  send TEXT, tap PATH [SECONDS], screenshot FILE, pause, resume, quit\n"
+        "A tap waits for an object whose path ends in PATH to take the touch; after SECONDS (30) without one it says\n"
+        "so on the standard error and goes on with the next line.");
 
     try {
         program.parse(argc, argv);

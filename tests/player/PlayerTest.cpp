@@ -47,5 +47,16 @@ TEST_F(Brasca, GoesOnPastABadCommandAndEndsWellOnASignal) {
     EXPECT_EQ(game.Terminate(), EXIT_SUCCESS);
 }
 
+TEST_F(Brasca, GivesUpATapOnWhatNeverAppearsAndGoesOn) {
+    Files::Replace(folder / "resources/Start.scene.json", R"({"objects": []})");
+    Program game = Start({"--headless", "--size", "64x32"});
+    game.Send("tap Nothing 2");
+    game.Send("screenshot " + (folder / "shot.png").string());
+    game.Send("quit");
+    EXPECT_EQ(game.Finish(), EXIT_SUCCESS);
+    EXPECT_THAT(game.GetOutput(), HasSubstr("tap: nothing at \"Nothing\" would take a touch within 2 s"));
+    EXPECT_THAT(Files::ReadText(folder / "shot.png"), StartsWith("\x89PNG"));
+}
+
 }  // namespace
 }  // namespace Player

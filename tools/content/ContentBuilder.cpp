@@ -6,6 +6,7 @@
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/ResourceBundle.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/script/LuaState.h"
 #include "engine/system/codecs/Md5.h"
 #include "engine/system/files/Files.h"
 #include "framework/Utils.h"
@@ -21,6 +22,9 @@ using Engine::BuiltInResources, Engine::BundleManifest, Engine::Files;
 
 constexpr int PackFileSize = 8 << 20;
 constexpr char PackSetFolder[] = "data";
+constexpr char RepackageHint[] =
+    "the built-in resources have changed, and they go into the application package, which is written again only with "
+    "--repackage";
 
 VersionItem Describe(int version, ByteSpan bytes) {
     return {version, std::ssize(bytes), Engine::Md5(bytes), ""};
@@ -69,6 +73,7 @@ ContentBuilder::ContentBuilder(ContentPlan plan, const Path& out)
 }
 
 std::string ContentBuilder::Build(bool repackage) {
+    CheckScripts();
     const bool isPackaging = repackage || !fs::exists(_package);
     const Path draft = _package.parent_path() / ".package.draft";
     const Engine::ScopeExit removeDraft([&] {
@@ -82,27 +87,51 @@ std::string ContentBuilder::Build(bool repackage) {
         fs::remove_all(draft);
         StageBuiltInResources(builtIn);
     }
-    BuiltInResources::Open(builtIn);
-    const Ref<Engine::AssetSet> assets = BuiltInResources::GetAssets();
-    for (const std::string& file : assets->GetFiles()) assets->Check(file);
+    const bool isStale = !isPackaging && IsBuiltInStale(builtIn);
+    try {
+        BuiltInResources::Open(builtIn);
+        const Ref<Engine::AssetSet> assets = BuiltInResources::GetAssets();
+        for (const std::string& file : assets->GetFiles()) assets->Check(file);
 
-    PackBundles();
-    Bytes manifest = BundleManifest::Pack(_platform, CheckBundles());
-    _bundles[_platform] = std::move(manifest);
+        PackBundles();
+        Bytes manifest = BundleManifest::Pack(_platform, CheckBundles());
+        _bundles[_platform] = std::move(manifest);
+    } catch (const Error& error) {
+        if (!isStale) throw;
+        throw Error("{} ({})", error.what(), RepackageHint);
+    }
     Publish();
     if (isPackaging) FinishPackage(draft);
+    if (isStale) _report += fmt::format("Note: {}.\n", RepackageHint);
     return _report.empty() ? "Nothing has changed.\n" : _report;
 }
 
-void ContentBuilder::StageBuiltInResources(const Path& folder) const {
+void ContentBuilder::CheckScripts() const {
+    // As the client loads a script: as text. An error names the file as it stands under the content folder, and its
+    // line.
+    const auto lua = Make<Engine::LuaState>();
+    for (const auto& [file, location] : _plan.GetScripts()) lua->Compile(Files::ReadText(location), file);
+}
+
+Bytes ContentBuilder::DescribeBuiltIn() const {
     VersionData table;
-    for (const auto& [file, location] : _plan.GetBuiltIn()) {
-        const Bytes bytes = Files::Read(location);
-        Files::Replace(folder / file, bytes, Engine::Durability::Deferred);
-        table.Update(AssetNameOf(file), Describe(1, bytes));
-    }
-    Files::Replace(folder / VersionManager::ResVersionPath / _platform / VersionManager::VersionFileName,
-                   table.ToByteArray());
+    for (const auto& [file, location] : _plan.GetBuiltIn())
+        table.Update(AssetNameOf(file), Describe(1, Files::Read(location)));
+    return table.ToByteArray();
+}
+
+ContentBuilder::Path ContentBuilder::BuiltInTableIn(const Path& folder) const {
+    return folder / VersionManager::ResVersionPath / _platform / VersionManager::VersionFileName;
+}
+
+bool ContentBuilder::IsBuiltInStale(const Path& folder) const {
+    return Utils::ReadFromFile(BuiltInTableIn(folder).string()) != DescribeBuiltIn();
+}
+
+void ContentBuilder::StageBuiltInResources(const Path& folder) const {
+    for (const auto& [file, location] : _plan.GetBuiltIn())
+        Files::Replace(folder / file, Files::Read(location), Engine::Durability::Deferred);
+    Files::Replace(BuiltInTableIn(folder), DescribeBuiltIn());
 }
 
 std::string ContentBuilder::FileOf(const std::string& bundle) const {

@@ -19,6 +19,13 @@ public:
 private:
     using Path = std::filesystem::path;
 
+    /// Throws at the first script that does not compile, before anything is written.
+    void CheckScripts() const;
+    /// The version table of the built-in resources as the content has them.
+    Engine::Bytes DescribeBuiltIn() const;
+    Path BuiltInTableIn(const Path& folder) const;
+    /// Whether the package's built-in resources, in `folder`, differ from the content's.
+    bool IsBuiltInStale(const Path& folder) const;
     void StageBuiltInResources(const Path& folder) const;
     void PackBundles();
     Engine::BundleManifest::Dependencies CheckBundles() const;

@@ -57,6 +57,14 @@ ContentPlan::ContentPlan(std::filesystem::path source) : _source(std::move(sourc
     }
 }
 
+ContentPlan::FileSet ContentPlan::GetScripts() const {
+    FileSet scripts;
+    if (const auto bundle = _bundles.find(ScriptBundle); bundle != _bundles.end())
+        for (const auto& [file, location] : bundle->second)
+            if (ToLower(file).ends_with(Halvane::FrameworkConst::LuaExtension)) scripts.emplace(file, location);
+    return scripts;
+}
+
 void ContentPlan::ReadSettings(const JsonNode& settings) {
     for (const auto& [key, value] : settings.GetMembers()) {
         try {

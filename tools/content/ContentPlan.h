@@ -28,6 +28,9 @@ public:
     /// By lower-cased name, without the extension.
     const std::map<std::string, FileSet>& GetBundles() const { return _bundles; }
 
+    /// The Lua files of the script bundle.
+    FileSet GetScripts() const;
+
 private:
     struct Claim {
         /// Empty for the built-in resources.

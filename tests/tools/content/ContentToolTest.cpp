@@ -25,7 +25,7 @@ const Content Game = {
     {"UI/Common/Button.template.json", R"({"template": "Built-In/Frame"})"},
     {"UI/Home.template.json", R"({"template": "UI/Common/Button"})"},
     {"Lang/en.json", "{}"},
-    {"Lua/Main.lua", "first"},
+    {"Lua/Main.lua", "print('first')"},
 };
 
 struct ContentTool : Test {
@@ -67,7 +67,7 @@ TEST_F(ContentTool, PublishesOnlyWhatChanged) {
     ASSERT_EQ(Build(), "");
     EXPECT_THAT(ChangedSince(first), IsEmpty());
 
-    WriteTree(source, {{"Lua/Main.lua", "second"}});
+    WriteTree(source, {{"Lua/Main.lua", "print('second')"}});
     ASSERT_EQ(Build(), "");
     EXPECT_THAT(ChangedSince(first), ElementsAre("server/android/Version.dat", "server/android/VersionCheck.dat",
                                                  "server/android/luascripts.grebund"));
@@ -105,12 +105,37 @@ TEST_F(ContentTool, NamesWhatIsBrokenAndPublishesNothing) {
              {"content.json", R"({"bundles": {"UI/Home": ["Lang"], "Rest": ["UI"]}})",
               "UI/Home.template.json: .*taken"},
              {"content.json", R"({"imports": {"a.ttf": "gone.ttf"}})", "content.json: imports: .*gone.ttf"},
+             {"Lua/UI/Home.lua", "local x = = 1", "^brasca-content: Lua/UI/Home.lua:1: unexpected symbol near '='\n$"},
+             {"Lua/Main.lua", "\nend", "^brasca-content: Lua/Main.lua:2: '<eof>' expected near 'end'\n$"},
          }) {
         WriteTree(source, Game);
         WriteTree(source, {{file, text}});
         EXPECT_THAT(Build(), ContainsRegex(message));
         EXPECT_THAT(ReadTree(out), IsEmpty());
     }
+}
+
+TEST_F(ContentTool, PublishesNoUpdateWithAScriptThatDoesNotCompile) {
+    ASSERT_EQ(Build(), "");
+    const Content published = ReadTree(out);
+    WriteTree(source, {{"Lua/UI/Home.lua", "print('home')"}, {"Lua/Main.lua", "print('second')\nif then"}});
+    EXPECT_EQ(Build(), "brasca-content: Lua/Main.lua:2: unexpected symbol near 'then'\n");
+    EXPECT_EQ(ReadTree(out), published);
+}
+
+TEST_F(ContentTool, SaysThatChangedBuiltInResourcesNeedARepackage) {
+    ASSERT_EQ(Build(), "");
+    WriteTree(source, {{"Built-In/Frame.template.json", R"({"layer": 6})"}});
+    ASSERT_EQ(Build(), "");
+    EXPECT_THAT(Files::ReadText(folder / "report"), HasSubstr("--repackage"));
+
+    WriteTree(source,
+              {{"Built-In/Badge.template.json", "{}"}, {"UI/Home.template.json", R"({"template": "Built-In/Badge"})"}});
+    EXPECT_THAT(Build(), AllOf(HasSubstr("UI/Home.template.json"), HasSubstr("--repackage")));
+    ASSERT_EQ(Build("--repackage"), "");
+    EXPECT_THAT(Files::ReadText(folder / "report"), HasSubstr("package: written"));
+    ASSERT_EQ(Build(), "");
+    EXPECT_EQ(Files::ReadText(folder / "report"), "Nothing has changed.\n");
 }
 
 TEST_F(ContentTool, ChecksTheRectanglesOfASpriteSheet) {
@@ -128,7 +153,7 @@ TEST_F(ContentTool, ChecksTheRectanglesOfASpriteSheet) {
 
 TEST_F(ContentTool, TheClientUnpacksThePackageAndTakesTheUpdate) {
     ASSERT_EQ(Build(), "");
-    WriteTree(source, {{"Lua/Main.lua", "second"}});
+    WriteTree(source, {{"Lua/Main.lua", "print('second')"}});
     ASSERT_EQ(Build(), "");
     Testing::WebServer server;
     server.ServeFolder(out / "server");
@@ -144,7 +169,7 @@ TEST_F(ContentTool, TheClientUnpacksThePackageAndTakesTheUpdate) {
     ASSERT_TRUE(Frames::Await([&] { return versions.IsVersionLoaded(); }));
 
     ResourceManager& resources = *ResourceManager::Instance();
-    const Content texts = {{"Lua/Main.lua", "second"}, {"Lang/en.json", "{}"}, {"Built-In/Credits.txt", "us"}};
+    const Content texts = {{"Lua/Main.lua", "print('second')"}, {"Lang/en.json", "{}"}, {"Built-In/Credits.txt", "us"}};
     ResourceItems items = {ResourceItem::For<SceneObject>("UI/Home")};
     for (const auto& [path, text] : texts) items.push_back(ResourceItem::For<TextAsset>(path));
     resources.LoadList(items);
