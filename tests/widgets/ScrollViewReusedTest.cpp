@@ -121,6 +121,35 @@ TEST_F(Grid, ShapesItsWindowWithinItsBounds) {
     }
 }
 
+TEST_F(Grid, SizesItsCellsToFillTheViewWithOneALineWhenAskedForNone) {
+    struct Case {
+        bool isVertical;
+        int maxPerLine;
+        Vector2 cell, second;
+    };
+    // The view is 400 by 300 and a cell of the template 100 by 50.
+    for (const auto& [isVertical, maxPerLine, cellSize, second] :
+         {Case{true, 4, {100, 50}, {100, 0}}, Case{true, 0, {400, 50}, {0, -50}}, Case{true, -3, {400, 50}, {0, -50}},
+          Case{false, 3, {100, 100}, {0, -100}}, Case{false, 0, {100, 300}, {100, 0}}}) {
+        const ListStage stage(isVertical);
+        const auto grid = stage.AddList<ScrollViewReused>();
+        grid->layout = isVertical ? Layout::Vertical : Layout::Horizontal;
+        grid->maxPerLine = maxPerLine;
+        grid->controlChildSize = true;
+        const auto records = Make<DataProvider>();
+        for (int i = 0; i < 3; ++i) records->Add(Record(i));
+        grid->SetItemPrefab(stage.cell);
+        grid->SetDataProvider(records);
+        Frames::Step(5);
+        ASSERT_TRUE(grid->GetItemByDataIndex(1)) << maxPerLine;
+        const auto item = grid->GetItemByDataIndex(1);
+        EXPECT_THAT(Vector3(item->GetTransform().GetLocalPosition()), Testing::Near(Vector3(second, 0)))
+            << isVertical << " " << maxPerLine;
+        EXPECT_THAT(item->GetComponent<Engine::UiRect>()->GetSizeDelta(), Testing::Near(cellSize))
+            << isVertical << " " << maxPerLine;
+    }
+}
+
 TEST_F(Grid, KeepsEveryRecordThroughAnInsertionBeforeTheEnd) {
     Fill(100);
     const auto inserted = Record(1000);
@@ -265,6 +294,46 @@ TEST(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
     list->scalePivot = 0.2f;
     Frames::Step();
     EXPECT_NEAR(list->GetItemByDataIndex(2)->scaleRatio, 0.9375f, 1e-4);
+}
+
+TEST(GridCarousel, DrawsTheLargerOnTopOnceAJumpOfTheViewHasSettled) {
+    const ListStage stage(false);
+    const auto list = stage.AddList<ScrollViewReused>();
+    list->enableScale = true;
+    list->minScale = 0.5f;
+    list->updateSiblingIndex = true;
+    list->childWidthSpace = -20;
+    const auto provider = Make<DataProvider>();
+    for (int i = 0; i < 20; ++i) provider->Add(ListStage::Record(i));
+    list->SetItemPrefab(stage.cell);
+    list->SetDataProvider(provider);
+    Frames::Step(20);
+
+    const auto expectLargerOnTop = [&](const char* jump) {
+        std::vector<Ref<ScrollViewReused::ScrollViewItem>> items;
+        for (int i = 0; const auto item = list->GetItem(i); ++i) items.push_back(item);
+        ASSERT_FALSE(items.empty());
+        for (const auto& lower : items)
+            for (const auto& upper : items)
+                if (lower->scaleRatio < upper->scaleRatio - 1e-4f) {
+                    EXPECT_LT(lower->GetSceneObject().GetSiblingIndex(), upper->GetSceneObject().GetSiblingIndex())
+                        << jump << ": " << lower->GetIndex() << " below " << upper->GetIndex();
+                }
+    };
+
+    // The last step of a fling moves the view after the items have taken their scales for the frame.
+    stage.view->hasInertia = true;
+    stage.view->velocity = {-1e6f, 0};
+    Frames::Step(10);
+    expectLargerOnTop("fling");
+
+    // So does a position set by a delayed call, whether it brings other records into view or, moving the view by less
+    // than a cell, only changes their sizes.
+    for (const float position : {0.4f, 0.45f}) {
+        list->CallAfter(0, {list.get(), [&list, position] { list->SetPosition({position, 0}); }});
+        Frames::Step(10);
+        expectLargerOnTop("set position");
+    }
 }
 
 }  // namespace
