@@ -26,7 +26,7 @@ constexpr char Match[] = "Built-In/Sounds/Match";
 constexpr char Goal[] = "Built-In/Sounds/Goal";
 constexpr char Missing[] = "Built-In/Sounds/Missing";
 
-/// Three built-in clips of music.
+/// The sound manager, with three built-in clips of music.
 struct Sounds {
     /// Takes that much from the mixer, as the device would, and gives the last value heard.
     static float Hear(double seconds) {
@@ -157,7 +157,7 @@ TEST_F(Sound, ASourceReportsOnceAndFallsSilentWhenDestroyed) {
     EXPECT_EQ(Hear(0.1), 0);
 }
 
-/// Those, and music that a bundle brings from the resource server frames after it is asked for.
+/// The same, and music that a bundle brings from the resource server frames after it is asked for.
 struct LateSound : Halvane::Published, Sounds {
     static constexpr char Late[] = "Sounds/Late";
 
