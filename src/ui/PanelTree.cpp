@@ -63,11 +63,12 @@ void PanelTree::DropChilds(const std::string& parent) {
     entry.mapped()->clear();
 }
 
-void PanelTree::Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view) {
+void PanelTree::Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view,
+                         bool isMade) {
     const std::string& name = mediator->GetMediatorName();
     if (!As<Object>(mediator)->GetType().IsA(type)) throw Error("the mediator \"{}\" is no {}", name, type.GetName());
     if (view) mediator->SetViewObject(view);
-    if (!Contains(_created, name)) _created.push_back(name);
+    if (isMade && !Contains(_created, name)) _created.push_back(name);
     _owner.GetFacade()->RegisterMediator(mediator);
 }
 

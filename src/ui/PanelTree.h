@@ -38,8 +38,9 @@ public:
     Ref<T> CreateMediator(const std::string& assetPath = {}, const Ref<SceneObject>& viewComponent = {}) {
         const std::string name = MakeMediatorName(TypeOf<T>().GetShortName(), assetPath);
         Ref<IViewMediator> mediator = RetriveMediator(name);
-        if (!mediator) mediator = Construct<T>(name, assetPath, viewComponent);
-        Register(mediator, TypeOf<T>(), viewComponent);
+        const bool isMade = !mediator;
+        if (isMade) mediator = Construct<T>(name, assetPath, viewComponent);
+        Register(mediator, TypeOf<T>(), viewComponent, isMade);
         return As<T>(mediator);
     }
 
@@ -51,7 +52,7 @@ public:
     /// Forgets the mediator, without closing its view.
     void DestroyMediator(const std::string& mediatorName, const std::string& assetPath = {});
 
-    /// Every mediator made and not destroyed, oldest first.
+    /// Every mediator made here and not destroyed, oldest first.
     const Names& GetCreated() const { return _created; }
 
     std::optional<std::string> GetParent(const std::string& panel) const;
@@ -76,7 +77,8 @@ private:
         return Make<T>(name, assetPath.empty() ? GetAssetPath<T>() : assetPath);
     }
 
-    void Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view);
+    /// Lists the mediator only when it was made here: one that others made and registered stays theirs to close.
+    void Register(const Ref<IViewMediator>& mediator, const Type& type, const Ref<SceneObject>& view, bool isMade);
 
     const IManager& _owner;
     Names _created;

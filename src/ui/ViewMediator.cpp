@@ -213,8 +213,9 @@ void ViewMediator::OnCreate() {
         _viewComponent->SetMediator(Share(this));
     }
     SetState(ViewState::Show);
-    if (!Alive(_viewObject)) return;  // Its parent is not shown, so it has closed again.
-    if (_isCreateFromAsset) _viewObject->MakeLastSibling();
+    // Under a parent that is not shown the view has closed again and may be gone. The panel starts all the same: one
+    // that must not start then, as a script's panel, checks its parent itself.
+    if (_isCreateFromAsset && Alive(_viewObject)) _viewObject->MakeLastSibling();
     Start();
 }
 

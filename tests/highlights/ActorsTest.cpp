@@ -7,6 +7,7 @@
 #include "engine/graphics/scene/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
+#include "engine/system/display/Screen.h"
 #include "framework/time/ScalableClock.h"
 #include "highlights/ai/GoalAiController.h"
 #include "highlights/ai/PlayerAiController.h"
@@ -157,6 +158,17 @@ TEST_F(Players, ShowTheirObjectOnlyNearTheScreen) {
     player->SetPosition({-100, 0, 0});
     Frames::Step();
     EXPECT_FALSE(player->playerObject->IsActiveSelf());
+
+    // A camera on the left half of an 800 by 600 screen, a world unit to the pixel: the range is the screen's.
+    Engine::Screen::SetResolution(800, 600, true);
+    camera->SetRect({0, 0, 0.5f, 1});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(300);
+    for (auto [x, shown] : {Case{-250, true}, {400, true}, {750, false}}) {
+        player->SetPosition({x, 0, 0});
+        Frames::Step();
+        EXPECT_EQ(player->playerObject->IsActiveSelf(), shown) << x;
+    }
 }
 
 TEST(Goal, StaysWhereItsTemplatePutItAndTakesItsActions) {

@@ -9,6 +9,7 @@
 #include "services/sound/SoundManager.h"
 #include "support/Content.h"
 #include "support/Frames.h"
+#include "support/Published.h"
 #include "support/Wav.h"
 
 namespace Tovarin::Qor {
@@ -22,11 +23,11 @@ using Samples = std::vector<float>;
 
 constexpr char Start[] = "Built-In/Sounds/Start";
 constexpr char Match[] = "Built-In/Sounds/Match";
+constexpr char Goal[] = "Built-In/Sounds/Goal";
 constexpr char Missing[] = "Built-In/Sounds/Missing";
 
-struct Sound : Test {
-    Sound() { Engine::Application::SetPersistentFolder(folder.GetPath()); }
-
+/// The sound manager, with three built-in clips of music.
+struct Sounds {
     /// Takes that much from the mixer, as the device would, and gives the last value heard.
     static float Hear(double seconds) {
         std::vector<Vector2> output(std::lround(seconds * Testing::WavRate));
@@ -41,9 +42,15 @@ struct Sound : Test {
 
     /// One and a half seconds at half level.
     const std::string wav = Testing::Wav(std::vector<std::int16_t>(Testing::WavRate * 3 / 2, 16384), 1);
-    Testing::BuiltInContent content{{{std::string(Start) + ".wav", wav}, {std::string(Match) + ".wav", wav}}};
-    Testing::TempFolder folder;
+    Testing::BuiltInContent content{
+        {{std::string(Start) + ".wav", wav}, {std::string(Match) + ".wav", wav}, {std::string(Goal) + ".wav", wav}}};
     SoundManager& sound = *SoundManager::Instance();
+};
+
+struct Sound : Test, Sounds {
+    Sound() { Engine::Application::SetPersistentFolder(folder.GetPath()); }
+
+    Testing::TempFolder folder;
 };
 
 TEST_F(Sound, LoopsMusicAndFadesFromOneToTheNext) {
@@ -148,6 +155,36 @@ TEST_F(Sound, ASourceReportsOnceAndFallsSilentWhenDestroyed) {
     EXPECT_GT(Hear(0.1), 0);
     source->DestroyNow();
     EXPECT_EQ(Hear(0.1), 0);
+}
+
+/// The same, and music that a bundle brings from the resource server frames after it is asked for.
+struct LateSound : Halvane::Published, Sounds {
+    static constexpr char Late[] = "Sounds/Late";
+
+    /// Holds the bundle back until the server resumes.
+    void Stall() {
+        const std::string bundle = Publish("sounds/late", {{std::string(Late) + ".wav", wav}});
+        server.ServeOnce("/android/sounds/late.grebund", {bundle, 200, Testing::WebServer::Fault::Stall});
+    }
+};
+
+TEST_F(LateSound, AMusicAskedForLastOwnsTheVolumeWhileAnEarlierOneArrives) {
+    Stall();
+    Start();
+    sound.PlayBackSound(Match, 0);
+    sound.PlayBackSound(Late, 1);
+    ASSERT_TRUE(Frames::RunUntil([&] { return loader.IsLoading(); }, 2));
+    EXPECT_EQ(sound.GetVolume(), 0);
+
+    sound.PlayBackSound(Goal, 3);
+    server.Resume();
+    ASSERT_TRUE(Frames::Await([&] { return !loader.IsLoading(); }));
+    Frames::RunFor(0.5);
+    EXPECT_EQ(MusicName(), "Match");
+    EXPECT_EQ(sound.GetVolume(), 0) << "the later music is still fading out";
+    Frames::RunFor(6);
+    EXPECT_EQ(MusicName(), "Goal");
+    EXPECT_EQ(sound.GetVolume(), 1);
 }
 
 TEST(AudioUtils, EncodesEveryNthSampleOfWholeGroups) {

@@ -84,5 +84,18 @@ TEST_F(Panels, AClosedViewIsUsedAgainButOneClosedWhileOpeningNeverShows) {
     EXPECT_EQ(Shown(), "a");
 }
 
+TEST_F(Panels, ClosingAllLeavesAPanelThatOthersMadeAndRegistered) {
+    const auto own = Make<Panel>(NameOf("B"), "Built-In/B");
+    panels.GetFacade()->RegisterMediator(own);
+    ASSERT_TRUE(Open("A") && Open("B"));
+    EXPECT_EQ(panels.CreateMediator<Panel>("Built-In/B"), own);
+    EXPECT_EQ(Shown(), "ab");
+
+    bool isClosed = false;
+    panels.CloseAll(true, [&] { isClosed = true; });
+    EXPECT_EQ(Shown(), "b");
+    EXPECT_TRUE(isClosed);
+}
+
 }  // namespace
 }  // namespace Halvane

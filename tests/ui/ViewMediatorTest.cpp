@@ -18,6 +18,13 @@ struct Panel : ViewMediator {
     Panel(std::string name, std::string asset) : ViewMediator(std::move(name), std::move(asset), ViewLayer::UIBase) {}
     Panel(std::string name, Ref<SceneObject> view)
         : ViewMediator(std::move(name), std::move(view), ViewLayer::UIBase) {}
+
+    void Start() override {
+        ViewMediator::Start();
+        ++starts;
+    }
+
+    int starts = 0;
 };
 
 struct Views : testing::Test, Testing::UiStage {
@@ -67,6 +74,18 @@ TEST_F(Views, AChildOfAHiddenParentSaysItIsOpenAndClosesAtOnce) {
     Frames::RunFor(0.5);
     EXPECT_THAT(*seen, ElementsAre("OnInit", "OnStateChangeStart:Close", "OnStateChangeComplete:Close", "OnDestroy@"));
     EXPECT_FALSE(child->GetViewObject());
+    EXPECT_EQ(child->starts, 1) << "it starts all the same";
+
+    // Its view went back to the pool, and comes out again for the next opening.
+    ASSERT_TRUE(Open(*child));
+    Frames::RunFor(0.5);
+    EXPECT_FALSE(child->GetViewObject());
+    parent->SetState(ViewState::Show);
+    ASSERT_TRUE(Open(*child));
+    Frames::RunFor(0.5);
+    EXPECT_EQ(child->GetState(), ViewState::Show);
+    ASSERT_TRUE(child->GetViewObject());
+    EXPECT_TRUE(child->GetViewObject()->IsActiveInHierarchy());
 }
 
 TEST_F(Views, ShowingAShownViewSaysNothingAndClosingItGivesTheViewBack) {

@@ -124,6 +124,22 @@ TEST_F(ProgressBars, AnnounceASourceOnceButWakeForEachAddition) {
     EXPECT_EQ(heard[ProgressEvent::OnAddProgressUnit], 2);
 }
 
+TEST_F(ProgressBars, NameTheSourceOfEachChangeAndTheBarOnlyForAnAddition) {
+    std::vector<std::string> seen;
+    for (const char* type : {ProgressEvent::OnAddProgressUnit, ProgressEvent::OnRemoveProgressUnit})
+        bar->AddListener(type, [&seen, type](const Ref<IEvent>& evt) {
+            const Ref<IProgressUnit> unit = evt->GetParams().As<IProgressUnit>();
+            const Ref<Object> target = evt->GetTarget().As<Object>();
+            seen.push_back(fmt::format("{} {} {}", type, unit ? "source" : "none", target ? "bar" : "none"));
+        });
+    const Ref<ProgressUnit> source = Source(1, 2);
+    bar->AddProgressUnit(source);
+    bar->RemoveProgressUnit(source);
+    bar->RemoveProgressUnit(source);
+    EXPECT_THAT(seen, testing::ElementsAre("OnAddProgressUnit source bar", "OnRemoveProgressUnit source none"));
+    EXPECT_FALSE(bar->IsDone());
+}
+
 TEST_F(LoadingProgressBars, ShowTheirTitleInPlaceOfTheStepAndKeepItWhileNoStepIsToCome) {
     bar->AddProgressUnit(Source(1, 4));
     bar->SetProgressTitle("Loading");

@@ -121,6 +121,35 @@ TEST_F(Grid, ShapesItsWindowWithinItsBounds) {
     }
 }
 
+TEST_F(Grid, SizesItsCellsToFillTheViewWithOneALineWhenAskedForNone) {
+    struct Case {
+        bool isVertical;
+        int maxPerLine;
+        Vector2 cell, second;
+    };
+    // The view is 400 by 300 and a cell of the template 100 by 50.
+    for (const auto& [isVertical, maxPerLine, cellSize, second] :
+         {Case{true, 4, {100, 50}, {100, 0}}, Case{true, 0, {400, 50}, {0, -50}}, Case{true, -3, {400, 50}, {0, -50}},
+          Case{false, 3, {100, 100}, {0, -100}}, Case{false, 0, {100, 300}, {100, 0}}}) {
+        const ListStage stage(isVertical);
+        const auto grid = stage.AddList<ScrollViewReused>();
+        grid->layout = isVertical ? Layout::Vertical : Layout::Horizontal;
+        grid->maxPerLine = maxPerLine;
+        grid->controlChildSize = true;
+        const auto records = Make<DataProvider>();
+        for (int i = 0; i < 3; ++i) records->Add(Record(i));
+        grid->SetItemPrefab(stage.cell);
+        grid->SetDataProvider(records);
+        Frames::Step(5);
+        ASSERT_TRUE(grid->GetItemByDataIndex(1)) << maxPerLine;
+        const auto item = grid->GetItemByDataIndex(1);
+        EXPECT_THAT(Vector3(item->GetTransform().GetLocalPosition()), Testing::Near(Vector3(second, 0)))
+            << isVertical << " " << maxPerLine;
+        EXPECT_THAT(item->GetComponent<Engine::UiRect>()->GetSizeDelta(), Testing::Near(cellSize))
+            << isVertical << " " << maxPerLine;
+    }
+}
+
 TEST_F(Grid, KeepsEveryRecordThroughAnInsertionBeforeTheEnd) {
     Fill(100);
     const auto inserted = Record(1000);
@@ -230,21 +259,27 @@ TEST_F(Grid, PagesAndScrollsToARecordFromItsButtons) {
     EXPECT_FALSE(list->forwardButton->IsInteractableSelf());
 }
 
-TEST(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
-    const ListStage stage(false);
-    stage.cell->AddComponent<Engine::CanvasGroup>();
-    const auto list = stage.AddList<ScrollViewReused>();
-    list->enableScale = true;
-    list->minScale = 0.5f;
-    list->minAlpha = 0.2f;
-    list->updateSiblingIndex = true;
-    list->childWidthSpace = -20;
-    const auto provider = Make<DataProvider>();
-    for (int i = 0; i < 20; ++i) provider->Add(ListStage::Record(i));
-    list->SetItemPrefab(stage.cell);
-    list->SetDataProvider(provider);
-    Frames::Step(20);
+/// A row of twenty records in cells that overlap by 20, scaled and faded by their distance from the middle of the view,
+/// and drawn in the order of their sizes.
+struct GridCarousel : testing::Test, ListStage {
+    GridCarousel() : ListStage(false) {
+        cell->AddComponent<Engine::CanvasGroup>();
+        list->enableScale = true;
+        list->minScale = 0.5f;
+        list->minAlpha = 0.2f;
+        list->updateSiblingIndex = true;
+        list->childWidthSpace = -20;
+        for (int i = 0; i < 20; ++i) provider->Add(Record(i));
+        list->SetItemPrefab(cell);
+        list->SetDataProvider(provider);
+        Frames::Step(20);
+    }
 
+    const Ref<ScrollViewReused> list = AddList<ScrollViewReused>();
+    const Ref<DataProvider> provider = Make<DataProvider>();
+};
+
+TEST_F(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
     // Cells stand 80 apart; the middle of the view is at 200.
     const auto scaleOf = [&](int index) { return list->GetItemByDataIndex(index)->GetTransform().GetLocalScale().x; };
     EXPECT_NEAR(scaleOf(0), 0.5f, 1e-4);
@@ -254,7 +289,7 @@ TEST(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
     EXPECT_NEAR(group->GetAlpha(), 0.2f + 0.4f * 0.8f, 1e-4);
 
     // Now the fifth cell is nearest the middle, and drawn after every other.
-    stage.content->SetAnchoredPosition({-100, 0});
+    content->SetAnchoredPosition({-100, 0});
     Frames::Step(2);
     const int fifth = list->GetItemByDataIndex(4)->GetSceneObject().GetSiblingIndex();
     for (int i = 0; const auto item = list->GetItem(i); ++i)
@@ -265,6 +300,34 @@ TEST(GridCarousel, ScalesAndFadesByDistanceAndDrawsTheLargerOnTop) {
     list->scalePivot = 0.2f;
     Frames::Step();
     EXPECT_NEAR(list->GetItemByDataIndex(2)->scaleRatio, 0.9375f, 1e-4);
+}
+
+TEST_F(GridCarousel, DrawsTheLargerOnTopOnceAJumpOfTheViewHasSettled) {
+    const auto expectLargerOnTop = [&](const char* jump) {
+        std::vector<Ref<ScrollViewReused::ScrollViewItem>> items;
+        for (int i = 0; const auto item = list->GetItem(i); ++i) items.push_back(item);
+        ASSERT_FALSE(items.empty());
+        for (const auto& lower : items)
+            for (const auto& upper : items)
+                if (lower->scaleRatio < upper->scaleRatio - 1e-4f) {
+                    EXPECT_LT(lower->GetSceneObject().GetSiblingIndex(), upper->GetSceneObject().GetSiblingIndex())
+                        << jump << ": " << lower->GetIndex() << " below " << upper->GetIndex();
+                }
+    };
+
+    // The last step of a fling moves the view after the items have taken their scales for the frame.
+    view->hasInertia = true;
+    view->velocity = {-1e6f, 0};
+    Frames::Step(10);
+    expectLargerOnTop("fling");
+
+    // So does a position set by a delayed call, whether it brings other records into view or, moving the view by less
+    // than a cell, only changes their sizes.
+    for (const float position : {0.4f, 0.45f}) {
+        list->CallAfter(0, {list.get(), [this, position] { list->SetPosition({position, 0}); }});
+        Frames::Step(10);
+        expectLargerOnTop("set position");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/graphics/scene/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
+#include "engine/system/display/Screen.h"
 #include "framework/time/PlayingClock.h"
 
 namespace Tovarin::Qor::Highlights::Object {
@@ -60,7 +61,8 @@ void Player::Step() {
     AnimationObject::Step();
     if (!Alive(mainCamera) || !Alive(playerObject)) return;
     const Vector3 point = mainCamera->WorldToScreenPoint(GetTransform().GetPosition());
-    const Vector2 screen{mainCamera->GetPixelWidth(), mainCamera->GetPixelHeight()};
+    // The screen's, not the camera's: a camera may draw on part of it only.
+    const Vector2 screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
     const bool isInside = IsInShowRange(point, screen);
     if (isInside != playerObject->IsActiveInHierarchy()) playerObject->SetActive(isInside);
 }

@@ -36,16 +36,21 @@ void SoundManager::PlayBackSound(const std::string& soundName, float fadeLast) {
     if (!CanPlayBackSound()) return;
     const std::string name = _lastBackSound.value_or("");
     const std::uint64_t request = ++_lastRequest;
+    const bool wasSwitching = StopSwitching();
 
     const Ref<AudioClip> current = _audio->GetClip();
     if (Alive(current) && (name.empty() || name.find(current->GetName()) != std::string::npos)) {
         if (!_audio->IsPlaying()) _audio->Play();
+        // The switch that this request stopped may have left the volume part of the way down.
+        if (wasSwitching) FadeIn(fadeLast);
         return;
     }
     if (name.empty()) return;
+    _isSwitching = true;
     const Action switchMusic{this, [=, this] { SwitchMusic(name, fadeLast, request); }};
     if (fadeLast > 0) {
-        _audio->TweenVolume(0, fadeLast)->OnComplete(switchMusic);
+        _fade = _audio->TweenVolume(0, fadeLast);
+        _fade->OnComplete(switchMusic);
     } else {
         switchMusic();
     }
@@ -114,15 +119,32 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::SwitchMusic(const std::string& soundName, float fadeLast, std::uint64_t request) {
+    if (request != _lastRequest) return;
     Music().SetLooping(true);
     const auto start = [this, fadeLast, request](const Ref<AudioClip>& clip) {
-        if (request == _lastRequest) {
-            Music().SetClip(clip);
-            Music().Play();
-        }
-        if (fadeLast > 0) Music().TweenVolume(FullVolume, fadeLast);
+        // A later request has the music, and the volume, now.
+        if (request != _lastRequest) return;
+        _isSwitching = false;
+        Music().SetClip(clip);
+        Music().Play();
+        if (fadeLast > 0) FadeIn(fadeLast);
     };
     LoadAudioClip(soundName, {this, start});
+}
+
+bool SoundManager::StopSwitching() {
+    const Ref<Engine::Tweener> fade = std::exchange(_fade, nullptr);
+    const bool wasFading = fade && !fade->IsComplete() && !fade->IsKilled();
+    if (wasFading) fade->Kill();
+    return std::exchange(_isSwitching, false) || wasFading;
+}
+
+void SoundManager::FadeIn(float fadeLast) {
+    if (fadeLast > 0) {
+        _fade = Music().TweenVolume(FullVolume, fadeLast);
+    } else {
+        Music().SetVolume(FullVolume);
+    }
 }
 
 }  // namespace Tovarin::Qor

@@ -65,12 +65,22 @@ private:
     Engine::AudioSource& Music() const { return Require(_audio, "the music's source"); }
     void SwitchMusic(const std::string& soundName, float fadeLast, std::uint64_t request);
 
+    /// Stops the fades and the switch of an earlier request; says whether there was any.
+    bool StopSwitching();
+    void FadeIn(float fadeLast);
+
     Ref<Engine::AudioSource> _audio;
     Ref<GameObjectPool> _objectPool;
     std::optional<std::string> _lastBackSound;
 
-    /// Counts the music requests, so that a slow one cannot replace the music of a later one.
+    /// Counts the music requests, so that a slow one cannot replace the music of a later one, nor fade it.
     std::uint64_t _lastRequest = 0;
+
+    /// The last request's fade of the volume, out or in.
+    Ref<Engine::Tweener> _fade;
+
+    /// From the start of a switch of music until its clip arrives.
+    bool _isSwitching = false;
 };
 
 }  // namespace Tovarin::Qor

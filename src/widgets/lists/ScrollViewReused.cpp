@@ -231,6 +231,10 @@ void ScrollViewReused::UpdateSortedScrollViewItemList() {
     _sortedList.clear();
     for (const Ref<RecyclingItem>& item : _listItem)
         _sortedList.push_back(std::static_pointer_cast<ScrollViewItem>(item));
+    // The view may have moved after the items took their scales for the last frame, and items shown since have yet
+    // to take theirs.
+    for (const Ref<ScrollViewItem>& item : _sortedList)
+        if (Alive(item) && item->GetSceneObject().IsActiveInHierarchy()) item->UpdateScale();
     std::ranges::sort(_sortedList, [this](const auto& x, const auto& y) { return _itemComparer.Compare(x, y) < 0; });
     for (int i = 0; i < static_cast<int>(_sortedList.size()); ++i)
         if (Alive(_sortedList[i])) _sortedList[i]->GetSceneObject().SetSiblingIndex(i);
@@ -271,7 +275,8 @@ bool ScrollViewReused::CaculateParameters() {
     const Vector2 view = _viewport->GetSize(), cellSize = cell->GetSize();
     _cellWidth = forceChildWidth > 0 ? forceChildWidth : cellSize.x;
     _cellHeight = forceChildHeight > 0 ? forceChildHeight : cellSize.y;
-    const auto lines = static_cast<float>(maxPerLine);
+    // Fewer than one cell a line is one a line, which fills the view.
+    const auto lines = static_cast<float>(std::max(maxPerLine, 1));
     double perLine = 0, lineCount = 0;
     if (IsVertical()) {
         if (controlChildSize)
@@ -358,6 +363,8 @@ void ScrollViewReused::ScrollViewItem::SetIndex(int index) {
     SceneObject& object = GetSceneObject();
     if (index < 0) return object.SetActive(false);
     object.SetActive(true);
+    // It may come from the pool with the draw order of another place.
+    owner->_scrollDirty = true;
     const Ref<DataProvider>& provider = owner->GetDataProvider();
     if (!owner->onInitItem || !provider || index >= provider->Count()) return;
     itemData = provider->Get(index);
@@ -370,6 +377,10 @@ void ScrollViewReused::ScrollViewItem::Start() {
 }
 
 void ScrollViewReused::ScrollViewItem::OnFrame() {
+    UpdateScale();
+}
+
+void ScrollViewReused::ScrollViewItem::UpdateScale() {
     const Ref<ScrollViewReused> owner = std::static_pointer_cast<ScrollViewReused>(GetOwner());
     if (!owner || !owner->enableScale || owner->minScale > owner->maxScale) return;
     if (!Alive(owner->scrollRect) || !Alive(owner->_content) || !Alive(owner->_viewport)) return;

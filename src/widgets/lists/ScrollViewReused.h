@@ -35,6 +35,9 @@ public:
         /// How close to the scale pivot the item is, 0 to 1, while the carousel is on.
         float scaleRatio = 0;
 
+        /// Scales and fades the item for where the view stands now, while the carousel is on.
+        void UpdateScale();
+
     protected:
         void Start() override;
 

@@ -37,7 +37,7 @@ void ProgressBar::AddProgressUnit(const Ref<IProgressUnit>& progressUnit) {
 
 void ProgressBar::RemoveProgressUnit(const Ref<IProgressUnit>& progressUnit) {
     if (std::erase(_progressUnits, progressUnit) > 0)
-        DispatchEvent(Make<Event>(ProgressEvent::OnRemoveProgressUnit, progressUnit, Share(this)));
+        DispatchEvent(Make<Event>(ProgressEvent::OnRemoveProgressUnit, progressUnit));
 }
 
 void ProgressBar::Update() {
