@@ -8,12 +8,13 @@
 namespace Tovarin::Qor::Requests {
 
 std::string Escape(std::string_view value) {
-    constexpr unsigned char Delete = 0x7f;
+    const auto isUnreserved = [](unsigned char byte) {
+        return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+               byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    };
     std::string escaped;
-    for (const unsigned char byte : value) {
-        const bool changesRequest = byte <= ' ' || byte == Delete || byte == '&' || byte == '#';
-        escaped += changesRequest ? fmt::format("%{:02X}", byte) : std::string(1, static_cast<char>(byte));
-    }
+    for (const unsigned char byte : value)
+        isUnreserved(byte) ? escaped += static_cast<char>(byte) : escaped += fmt::format("%{:02X}", byte);
     return escaped;
 }
 

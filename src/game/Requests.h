@@ -7,8 +7,8 @@
 // What the start-up's and the login's HTTP requests have in common.
 namespace Tovarin::Qor::Requests {
 
-/// A value for a URL. Only what would change the request is encoded, since servers read Base64's "+", "/" and "=" as
-/// they stand.
+/// A value for a URL: every byte but the unreserved characters (letters, digits, "-", ".", "_" and "~") is
+/// percent-encoded, so that no value can change the request it goes into.
 std::string Escape(std::string_view value);
 
 /// The server's time in whole seconds, which keeps caches from answering.

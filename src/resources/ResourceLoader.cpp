@@ -33,13 +33,6 @@ UnloadFlag ClassOf(const std::string& key, const ResourceLoader::Bundle& bundle)
     return mentions(FrameworkConst::SoundPath) ? UnloadFlag::Unused : UnloadFlag::Immediately;
 }
 
-std::string AddressOf(const VersionInfo& info) {
-    const VersionManager& versions = *VersionManager::Instance();
-    const std::string& bundle = info.item.assetBundlePath;
-    if (info.type != Source::Remote) return versions.GetLocalAddress(bundle);
-    return fmt::format("{}/{}?{}", versions.GetRemotePath(), bundle, info.item.version);
-}
-
 /// Bundles carry scripts, so one from the server must be the very file that the version table describes.
 void Verify(ByteSpan bytes, const VersionItem& entry) {
     if (entry.fileSize > 0 && std::ssize(bytes) != entry.fileSize)
@@ -49,8 +42,16 @@ void Verify(ByteSpan bytes, const VersionItem& entry) {
     if (isDigest && Engine::Md5(bytes) != digest) throw Error("its digest is not that of its version entry");
 }
 
-/// Lets only a sound bundle pass, and leaves it in `opened`.
-DownloadCheck BundleCheck(const VersionInfo& info, const Ref<ResourceLoader::Bundle>& opened) {
+}  // namespace
+
+std::string ResourceLoader::AddressOf(const VersionInfo& info) {
+    const VersionManager& versions = *VersionManager::Instance();
+    const std::string& bundle = info.item.assetBundlePath;
+    if (info.type != Source::Remote) return versions.GetLocalAddress(bundle);
+    return fmt::format("{}/{}?{}", versions.GetRemotePath(), bundle, info.item.version);
+}
+
+DownloadCheck ResourceLoader::BundleCheck(const VersionInfo& info, const Ref<Bundle>& opened) {
     const bool isRemote = info.type == Source::Remote;
     DownloadCheck check;
     if (isRemote && info.item.fileSize > 0) check.byteLimit = std::min(check.byteLimit, info.item.fileSize);
@@ -60,8 +61,6 @@ DownloadCheck BundleCheck(const VersionInfo& info, const Ref<ResourceLoader::Bun
     };
     return check;
 }
-
-}  // namespace
 
 bool ResourceLoader::IsBytesFile(std::string_view fileName) {
     static const std::string list = FrameworkConst::BytesFileExtensions;

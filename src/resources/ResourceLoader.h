@@ -25,6 +25,14 @@ public:
     /// Whether it is a text-like file, which a bundle stores under one more extension.
     static bool IsBytesFile(std::string_view fileName);
 
+    /// Where the bundle's current copy is downloaded from. The server's carries its version, so that no cache hands
+    /// out another.
+    static std::string AddressOf(const VersionInfo& info);
+
+    /// What a download of the bundle must be to count: a bundle and, from the server, the very file that its version
+    /// entry describes. Leaves the opened bundle in `opened`.
+    static DownloadCheck BundleCheck(const VersionInfo& info, const Ref<Bundle>& opened);
+
     const Ref<Loader>& GetLoader() const { return _loader; }
     bool IsLoading() const { return _isLoading; }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetFormat.h"
 #include "engine/assets/BuiltInResources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/system/Application.h"
 #include "engine/system/files/Files.h"
@@ -150,18 +151,31 @@ void VersionManager::LoadRemoteVersion() {
     LoadAssetBundleManifest();
 }
 
+/// The manifest is checked as every bundle is: an old copy from a cache, or one cut short, would be kept and decide the
+/// dependencies of every start to come. A download that is no manifest fails, and the loader tries again.
 void VersionManager::LoadAssetBundleManifest() {
-    const bool isLocal = GetVersionInfo(_manifestName).type == Source::Local;
-    const std::string address = isLocal ? GetLocalAddress(_manifestName) : _remoteVersionPath + "/" + _manifestName;
-    _loader->Load(address, {this, &VersionManager::LoadManifestCompleted}, false);
+    VersionInfo info = GetVersionInfo(_manifestName);
+    // The built-in resources hold no manifest, so then it is the server's.
+    if (info.type == Source::Resource) info.type = Source::Remote;
+    const auto opened = std::make_shared<ResourceLoader::Bundle>();
+    const auto manifest = std::make_shared<Ref<Engine::BundleManifest>>();
+    DownloadCheck check = ResourceLoader::BundleCheck(info, opened);
+    check.inspect = [isBundle = check.inspect, opened, manifest](const Ref<DownloadRequest>& request) {
+        isBundle(request);
+        const Engine::ScopeExit unload([&] { std::exchange(*opened, nullptr)->Unload(); });
+        *manifest = (*opened)->Load<Engine::BundleManifest>(Engine::BundleManifest::AssetName);
+        if (!*manifest) throw Error("it is a bundle without a manifest");
+    };
+    const auto completed = [this, manifest](const Ref<DownloadRequest>& request) {
+        LoadManifestCompleted(request, *manifest);
+    };
+    _loader->Load(ResourceLoader::AddressOf(info), {this, completed}, false, check);
 }
 
-void VersionManager::LoadManifestCompleted(const Ref<DownloadRequest>& request) {
-    if (const auto bundle = OrNull("The manifest", [&] { return Make<Engine::ResourceBundle>(request->GetBytes()); })) {
-        _assetBundleManifest = bundle->Load<Engine::BundleManifest>(Engine::BundleManifest::AssetName);
-        bundle->Unload();
-        if (_assetBundleManifest) Guarded([&] { SyncLocalAssetFile(request->GetUrl(), request->GetBytes()); });
-    }
+void VersionManager::LoadManifestCompleted(const Ref<DownloadRequest>& request,
+                                           const Ref<Engine::BundleManifest>& manifest) {
+    _assetBundleManifest = manifest;
+    Guarded([&] { SyncLocalAssetFile(request->GetUrl(), request->GetBytes()); });
     _isVersionLoaded = true;
     std::exchange(_initCallback, {})();
 }

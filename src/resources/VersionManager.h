@@ -47,7 +47,7 @@ public:
     /// Where to download a file of the local folder from: there, or failing that from the application package.
     std::string GetLocalAddress(const std::string& file) const;
 
-    /// Null until it has loaded, and when its file was no bundle.
+    /// Null until it has loaded.
     const Ref<Engine::BundleManifest>& GetAssetBundleManifest() const { return _assetBundleManifest; }
 
     const Ref<VersionData>& GetResourceVersion() const { return _resourceVersion; }
@@ -99,7 +99,7 @@ private:
     void LoadPackageVersion();
     void LoadRemoteVersion();
     void LoadAssetBundleManifest();
-    void LoadManifestCompleted(const Ref<DownloadRequest>& request);
+    void LoadManifestCompleted(const Ref<DownloadRequest>& request, const Ref<Engine::BundleManifest>& manifest);
 
     void DownloadStamp(const std::string& address, std::int64_t& stamp, Step next);
     void DownloadTable(const std::string& address, Ref<VersionData>& table, Step next);

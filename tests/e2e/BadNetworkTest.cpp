@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "SampleGame.h"
+#include "engine/text/Strings.h"
 #include "support/FaultProxy.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr char Config[] = "/version/config";
 constexpr char Bundles[] = R"(\.grebund(\?|$))";
+constexpr char Manifest[] = "/android/android$";
 
 /// The real client and development server, with a proxy between them that breaks on request.
 struct BadNetwork : Testing::SampleGame {
@@ -22,6 +24,18 @@ struct BadNetwork : Testing::SampleGame {
 
     /// A script that says when it runs.
     void PublishAnUpdate() const { PublishScriptThatPrints("the new script"); }
+
+    /// A template that the login panel shows, with a picture from a bundle that nothing before the login needs: only
+    /// the new manifest says that the panel needs it.
+    void PublishANewTemplate() const {
+        Files::Replace(source / "UI/Login/Mark.template.json",
+                       R"({"components": {"UiRect": {"sizeDelta": [28, 28]},)"
+                       R"("UiImage": {"sprite": "UI/Digits/ImageLabelDigits0"}}})");
+        const Path panel = source / "UI/Login/LoginEntrancePanel.template.json";
+        Files::Replace(panel, Engine::Replace(Files::ReadText(panel), R"("children": [{)",
+                                              R"("children": [{"name": "Mark", "template": "UI/Login/Mark"}, {)"));
+        Publish();
+    }
 
     static void EnterFromTheLoginEntrance(Program& game) {
         game.Send("tap BtnLogin");
@@ -136,6 +150,29 @@ TEST_F(BadNetwork, AHotUpdateWaitsOutBadVersionFilesAndAStalledBundle) {
     Quit(game);
     EXPECT_EQ(proxy->CountOf("/Version.dat"), 6);
     for (const auto& [bundle, bytes] : BundlesKept()) EXPECT_EQ(bytes, OnServer(bundle)) << bundle;
+}
+
+// A web cache that hands out the manifest as it was before the update, and then a manifest cut short, hold up the start
+// only until the server's own copy comes; that one is kept, and the new template loads, in this start and the next.
+TEST_F(BadNetwork, AHotUpdateAsksAgainForAManifestThatIsOldOrCut) {
+    StartAndQuit();
+    const std::string old = OnServer("android/android");
+    PublishANewTemplate();
+    ASSERT_NE(OnServer("android/android"), old);
+    proxy->ServeStale(Manifest, old, 1);
+    proxy->Break(Manifest, Fault::Cut, 1);
+
+    Program game = StartGame();
+    game.Send("tap alertpanel/Panel/BtnConfirm");
+    game.Await("sample: login entrance");
+    Quit(game);
+    for (const char* how : {"stale", "cut", "200"})
+        EXPECT_EQ(proxy->CountOf(how + std::string(R"( .*/android/android\?)")), 1) << how;
+    EXPECT_EQ(Files::ReadText(data / "plumet/android/android"), OnServer("android/android"));
+
+    Program next = StartGame();
+    next.Await("sample: login entrance");
+    Quit(next);
 }
 
 struct BundleFault : BadNetwork, WithParamInterface<std::tuple<Fault, bool>> {};

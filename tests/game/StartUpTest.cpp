@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/SceneAsset.h"
+#include "engine/system/HostBridge.h"
 #include "engine/ui/text/UiText.h"
 #include "framework/data/Database.h"
 #include "framework/data/Table.h"
@@ -30,9 +31,9 @@ namespace Tovarin::Qor {
 namespace {
 
 using Engine::Files, Testing::Frames, Testing::LogCapture;
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::Field, testing::HasSubstr, testing::IsEmpty,
-    testing::Matches, testing::Not, testing::Pointee, testing::PrintToString, testing::StartsWith, testing::Values,
-    testing::WithParamInterface;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::Field, testing::HasSubstr,
+    testing::IsEmpty, testing::Matches, testing::Not, testing::Pointee, testing::PrintToString, testing::StartsWith,
+    testing::Values, testing::WithParamInterface;
 
 /// The sample game's built-in resources, with a configuration server that a test fills.
 struct StartUp : Published {
@@ -61,6 +62,17 @@ TEST_F(StartUp, AsksAgainAfterAnEmptyOrUnreadableConfiguration) {
     Begin();
     ASSERT_TRUE(Reach([] { return App::GameConfig != nullptr; }));
     EXPECT_EQ(App::GetConfig("Version"), "7");
+}
+
+TEST_F(StartUp, PercentEncodesTheStartParameterInTheConfigurationAddress) {
+    constexpr char Encoded[] = "&param=%3F%3E%3E%20a%26b%3D%23%2B%2F%C3%A9";
+    Engine::HostBridge::SetHost([](const std::string&, const std::string&) {});
+    server.Serve(ConfigPath, {R"({"Version": "7"})"});
+    Begin();
+    Engine::HostBridge::Deliver("StartUp,?>> a&b=#+/é");
+    ASSERT_TRUE(Reach([] { return App::GameConfig != nullptr; }));
+    EXPECT_THAT(server.Requests(), ElementsAre(EndsWith(Encoded)));
+    EXPECT_THAT(App::GetConfig("GameConfigURL"), EndsWith(Encoded));
 }
 
 struct Edition : StartUp, WithParamInterface<std::pair<const char*, const char*>> {};
@@ -201,15 +213,15 @@ struct Login : StartUp {
     const LogCapture log;
 };
 
-TEST_F(Login, EscapesOnlyWhatWouldChangeTheRequestAndAsksAgainForAListThatIsNoRecord) {
-    server.Serve("/login", {R"({"code": "7", "account": "a&admin=1#\tz"})"});
+TEST_F(Login, PercentEncodesEveryValueAndAsksAgainForAListThatIsNoRecord) {
+    server.Serve("/login", {R"({"code": "7", "account": "ab?~&admin=1#\t>>"})"});
     server.ServeOnce("/servers", {"<html>"});
     server.Serve("/servers", {"{}"});
     Facade::Instance()->SendNotification(NotiConst::PickServer);
     ASSERT_TRUE(Reach([&] { return !scripts->opened.empty(); }));
 
-    const auto list = StartsWith("/servers?account=a%26admin=1%23%09z&app_id=");
-    EXPECT_THAT(server.Requests(), ElementsAre(StartsWith("/login?code=+/8=&type=a%20b&app_id="), list, list));
+    const auto list = StartsWith("/servers?account=ab%3F~%26admin%3D1%23%09%3E%3E&app_id=");
+    EXPECT_THAT(server.Requests(), ElementsAre(StartsWith("/login?code=%2B%2F8%3D&type=a%20b&app_id="), list, list));
     EXPECT_THAT(App::ServersList, Pointee(IsEmpty()));
 }
 

@@ -100,6 +100,8 @@ TEST_F(Compression, PacksAndUnpacksAFolder) {
     EXPECT_EQ(AwaitWatched(), Archive);
     UPKFolder::UnPackFolder(folder / "upk", out / "");
     EXPECT_EQ(ReadTree(out), Archived);
+    UPKFolder::UnPackFolder(folder / "upk", folder / "joined/old-");
+    EXPECT_EQ(ReadTree(folder / "joined"), (Content{{"old-data/a.txt", "12"}, {"old-data/sub/b.txt", "345"}}));
 
     UPKFolder::UnPackFolderFromStreamAsync(Make<MemoryStream>(ToBytes(Archive)), folder / "new/",
                                            Watch(folder / "new/data/sub/b.txt"));

@@ -27,8 +27,8 @@ TEST_F(Resources, LoadsDependenciesFirstAndOnceAndSavesThem) {
     Start();
     Load({ResourceItem::For<SceneObject>("UI/Home")});
 
-    EXPECT_THAT(server.Requests(), ElementsAre(_, _, "/android/android", "/android/b.grebund?4", "/android/a.grebund?1",
-                                               "/android/ui/all.grebund?1"));
+    EXPECT_THAT(server.Requests(), ElementsAre(_, _, "/android/android?1", "/android/b.grebund?4",
+                                               "/android/a.grebund?1", "/android/ui/all.grebund?1"));
     EXPECT_EQ(Require(resources.Get("ui/HOME"), "the template").GetLayer(), 3);
     EXPECT_EQ(Files::ReadText(local / "ui/all.grebund"), home);
     EXPECT_FALSE(loader.IsAssetBundleLoaded("a.grebund"));

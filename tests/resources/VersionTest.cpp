@@ -81,7 +81,7 @@ TEST_F(Versions, AfterAnUpdateTheNextStartAsksOnlyForTheStamp) {
     EXPECT_EQ(Files::ReadText(local / "VersionCheck.dat"), "9");
     Start();
     EXPECT_THAT(server.Requests(), ElementsAre(HasSubstr("VersionCheck.dat?"), HasSubstr("Version.dat?"),
-                                               "/android/android", HasSubstr("VersionCheck.dat?")));
+                                               "/android/android?1", HasSubstr("VersionCheck.dat?")));
     server.Stop();
     Start();
     EXPECT_TRUE(versions.IsVersionLoaded());
@@ -113,11 +113,30 @@ TEST_F(Versions, NoStampIsWrittenWithoutItsTable) {
     EXPECT_FALSE(Files::Exists(local / "VersionCheck.dat"));
 }
 
-TEST_F(Versions, StartsWithoutAManifestWhenItIsNoBundle) {
-    server.ServeOnce("/android/android", {"<html>"});
+// An old copy that a cache kept, one cut short, and one that is no manifest at all are asked for again, and none is
+// kept. An entry without size and digest can only tell what is no manifest.
+TEST_F(Versions, AsksAgainForAManifestThatIsNotTheOneOfItsEntry) {
+    const auto serveOnce = [&](const std::vector<std::string>& answers) {
+        for (const std::string& answer : answers) server.ServeOnce("/android/android", {answer});
+    };
+    const std::string old(AsText(Engine::BundleManifest::Pack("android", {})));
+    dependencies = {{"ui/home.grebund", {"ui/art.grebund"}}};
+    const Bytes sound = Engine::BundleManifest::Pack("android", dependencies);
+    const std::string cut(AsText(sound).substr(0, sound.size() / 2));
+    const std::string noManifest(AsText(Testing::PackBundle("android", {{"a.txt", "a"}})));
+
+    remote.Update("android", {2, std::ssize(sound), Engine::Md5(sound)}, true);
+    serveOnce({old, cut, noManifest});
     Start();
-    EXPECT_FALSE(versions.GetAssetBundleManifest());
-    EXPECT_FALSE(Files::Exists(local / "android"));
+    remote.Update("android", {3}, true);
+    serveOnce({"<html>", noManifest});
+    Start();
+
+    EXPECT_THAT(server.Requests(), IsSupersetOf({HasSubstr("/android/android?2"), HasSubstr("/android/android?3")}));
+    EXPECT_EQ(server.CountOf("/android/android"), 7);
+    EXPECT_THAT(versions.GetAssetBundleManifest()->GetAllDependencies("ui/home.grebund"),
+                ElementsAre("ui/art.grebund"));
+    EXPECT_EQ(Files::Read(local / "android"), sound);
 }
 
 TEST_F(Versions, SavesNothingOutsideTheLocalFolder) {
@@ -136,7 +155,7 @@ TEST_F(Versions, SavesNothingOutsideTheLocalFolder) {
 
 TEST_F(Versions, SelectsNewerBundlesAndPackingBundlesForTheHotUpdate) {
     LanguageManager::Instance()->Initialize("Lang", {});
-    remote.Update("android", {1, 10'000}, true);
+    remote.Update("android", {1, std::ssize(Engine::BundleManifest::Pack("android", dependencies))}, true);
     remote.Update("newer", {2, 1});
     remote.Update("inside", {.assetBundlePath = "newer.grebund"});
     remote.Update("assetbundles/lang_other", {1, 10});

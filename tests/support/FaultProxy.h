@@ -41,7 +41,9 @@ public:
         /// A page such as a hotel's network serves in place of anything.
         Html,
         /// The body's length, with some of its bytes changed.
-        WrongBytes
+        WrongBytes,
+        /// An earlier copy, as a web cache keeps one: the body given to `ServeStale`.
+        Stale
     };
 
     /// Where the next frame from the server to the client ends the connection.
@@ -76,6 +78,12 @@ public:
     void Break(const std::string& pattern, Fault fault, int times = Always) {
         const std::scoped_lock lock(_mutex);
         _faults.push_back({std::regex(pattern), fault, times});
+    }
+
+    /// Requests whose path `pattern` finds get `body` in place of the server's, `times` more times.
+    void ServeStale(const std::string& pattern, std::string body, int times = Always) {
+        const std::scoped_lock lock(_mutex);
+        _faults.push_back({std::regex(pattern), Fault::Stale, times, std::move(body)});
     }
 
     /// Every request is passed on as it is again, stalled ones too.
@@ -135,6 +143,7 @@ private:
         std::regex pattern;
         Fault fault;
         int times;
+        std::string body;
     };
 
     static constexpr const char* Host = "127.0.0.1";
@@ -163,7 +172,8 @@ private:
     }
 
     static const char* NameOf(Fault fault) {
-        constexpr const char* names[] = {"", "stall", "trickle", "cut", "truncate", "500", "html", "wrong bytes"};
+        constexpr const char* names[] = {"",    "stall", "trickle",     "cut",  "truncate",
+                                         "500", "html",  "wrong bytes", "stale"};
         return names[static_cast<int>(fault)];
     }
 
@@ -182,14 +192,15 @@ private:
         while (!_web->is_running()) std::this_thread::yield();
     }
 
-    Fault Choose(const std::string& path) {
+    /// The fault and, for a stale answer, its body.
+    std::pair<Fault, std::string> Choose(const std::string& path) {
         const std::scoped_lock lock(_mutex);
         for (Rule& rule : _faults)
             if (rule.times != 0 && std::regex_search(path, rule.pattern)) {
                 if (rule.times > 0) --rule.times;
-                return rule.fault;
+                return {rule.fault, rule.body};
             }
-        return Fault::None;
+        return {Fault::None, ""};
     }
 
     void Record(const httplib::Request& request, const std::string& how) {
@@ -198,7 +209,7 @@ private:
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        const Fault fault = Choose(request.path);
+        const auto [fault, staleBody] = Choose(request.path);
         if (fault == Fault::Stall) {
             Record(request, NameOf(fault));
             std::unique_lock lock(_mutex);
@@ -235,6 +246,7 @@ private:
                 response.status = 500;
                 return response.set_content("Internal Server Error", "text/plain");
             case Fault::Html: return response.set_content(HtmlPage, "text/html");
+            case Fault::Stale: return response.set_content(staleBody, type);
             case Fault::WrongBytes:
                 for (std::size_t at = body.size() / 3; at < body.size(); at += 97)
                     body[at] = static_cast<char>(~body[at]);

@@ -36,6 +36,8 @@ public:
         int status = 200;
         Fault fault = Fault::None;
         std::string location;
+        /// Sent as the body's "Content-Encoding", for a body that is stored encoded.
+        std::string encoding;
     };
 
     /// Given an `httplib::SSLServer`, it speaks HTTPS.
@@ -97,6 +99,13 @@ public:
         return _requests;
     }
 
+    /// The value of a header of the last request, or "" when it had none.
+    std::string LastHeader(const std::string& name) const {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _lastHeaders.find(name);
+        return found == _lastHeaders.end() ? "" : found->second;
+    }
+
     int CountOf(const std::string& path) const {
         return static_cast<int>(std::ranges::count(
             Requests(), path, [](const std::string& target) { return target.substr(0, target.find('?')); }));
@@ -109,6 +118,7 @@ private:
     Answer Choose(const httplib::Request& request) {
         const std::scoped_lock lock(_mutex);
         _requests.push_back(request.target);
+        _lastHeaders = request.headers;
         if (auto& queued = _queued[request.path]; !queued.empty()) {
             Answer answer = std::move(queued.front());
             queued.pop_front();
@@ -126,6 +136,7 @@ private:
     void Send(const Answer& answer, httplib::Response& response) {
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
+        if (!answer.encoding.empty()) response.set_header("Content-Encoding", answer.encoding);
         if (answer.fault == Fault::None) return response.set_content(answer.body, ContentType);
         if (answer.fault == Fault::Endless)
             return response.set_chunked_content_provider(ContentType, [answer](size_t, httplib::DataSink& sink) {
@@ -155,6 +166,7 @@ private:
     std::map<std::string, std::deque<Answer>> _queued;
     std::filesystem::path _folder;
     std::vector<std::string> _requests;
+    httplib::Headers _lastHeaders;
 };
 
 }  // namespace Testing

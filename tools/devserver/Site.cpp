@@ -23,7 +23,7 @@ httplib::Server::Handler Always(json document) {
 
 json WithAddresses(json config, const std::string& url) {
     config["ResourceUrl"] = url + "/resources/" + Halvane::Utils::GetRuntimePlatform();
-    // The client leaves Base64's "+" and "=" as they are, which only a path carries unharmed.
+    // The login code goes into the path, which the server reads percent-decoded.
     config["LoginApi"] = url + LoginPath + "{0}?type={1}";
     config["ServerListApi"] = url + "/servers?account={0}";
     config["AnnounceURL"] = url + "/announcement";

@@ -29,9 +29,9 @@ std::string Trimmed(const Ref<Data>& record, const char* key) {
 std::string MakeLoginUrl(const Data& global) {
     std::string api = App::GetConfig("LoginApi");
     if (api.find("app_id=") == std::string::npos) api += "&app_id={2}&flag={3}";
-    const std::string code = GameUtils::Base64Encode(global.GetString("LoginCode"));
+    const std::string code = Escape(GameUtils::Base64Encode(global.GetString("LoginCode")));
     const std::string type = Escape(global.GetString("LoginType"));
-    return Engine::Format(api, {code, type, Escape(BundleConst::AppId), BundleConst::BundleFlag}) + "&" +
+    return Engine::Format(api, {code, type, Escape(BundleConst::AppId), Escape(BundleConst::BundleFlag)}) + "&" +
            Requests::TimeStamp();
 }
 

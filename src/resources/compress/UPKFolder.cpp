@@ -135,8 +135,10 @@ void MoveFiles(const fs::path& from, const fs::path& to) {
     }
 }
 
-/// The files reach their places only when all of them are whole.
-void Extract(ByteStream& archive, const std::vector<Entry>& entries, const fs::path& folder, Copier& copier) {
+/// The files reach their places only when all of them are whole. Each goes to `folder`, `prefix` and its path, but
+/// never out of `folder`.
+void Extract(ByteStream& archive, const std::vector<Entry>& entries, const fs::path& folder, const std::string& prefix,
+             Copier& copier) {
     static std::atomic<int> jobCount = 0;
     const fs::path staging = folder / fmt::format(".unpacking-{}", ++jobCount);
     const auto clear = [&] {
@@ -147,7 +149,7 @@ void Extract(ByteStream& archive, const std::vector<Entry>& entries, const fs::p
     const Engine::ScopeExit clearAfterwards(clear);
 
     for (const Entry& entry : entries) {
-        Engine::ReplacingFile file(Files::JoinBelow(staging, entry.path));
+        Engine::ReplacingFile file(Files::JoinBelow(staging, prefix + entry.path));
         archive.Seek(entry.startPos);
         copier.Copy(archive, entry.size, [&](ByteSpan piece) { file.Write(piece); });
         file.Commit(Engine::Durability::Deferred);
@@ -178,7 +180,10 @@ void UPKFolder::UnPackFolder(const Info::FileChangeInfo& job) {
     const Engine::ScopeExit close([&] { archive->Close(); });
     const std::vector<Entry> entries = ReadDirectory(*archive);
     Copier copier(job, TotalSize(entries));
-    if (!entries.empty()) Extract(*archive, entries, fs::current_path() / job.outpath, copier);
+    // A path goes straight after `outpath`, so what follows its last slash begins the first name of every file.
+    const std::string& out = job.outpath;
+    const std::size_t end = out.find_last_of("/\\") + 1;
+    if (!entries.empty()) Extract(*archive, entries, fs::current_path() / out.substr(0, end), out.substr(end), copier);
     copier.Finish();
 }
 

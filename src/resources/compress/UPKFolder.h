@@ -17,7 +17,8 @@ public:
     static void PackFolder(const std::string& inpath, const std::string& outpath, const Progress& progress = {});
     static void PackFolderAsync(const std::string& inpath, const std::string& outpath, const Progress& progress = {});
 
-    /// Closes the archive's stream.
+    /// Puts each file at `outpath` immediately followed by its path, so an `outpath` that names a folder ends with "/".
+    /// No file goes above the folder that `outpath` names up to its last slash. Closes the archive's stream.
     static void UnPackFolder(const Info::FileChangeInfo& job);
     static void UnPackFolder(const std::string& inpath, const std::string& outpath, const Progress& progress = {});
     static void UnPackFolderAsync(const std::string& inpath, const std::string& outpath, const Progress& progress = {});

@@ -1,8 +1,12 @@
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <openssl/x509v3.h>
 #include <sys/stat.h>
 
+#include "engine/system/Application.h"
+#include "engine/system/codecs/Gzip.h"
 #include "engine/system/downloads/DownloadRequest.h"
+#include "engine/system/downloads/WebTransfer.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
 #include "support/WebServer.h"
@@ -66,6 +70,63 @@ TEST(Download, FollowsRedirectsToAWholeBody) {
     EXPECT_EQ(request->GetProgress(), 1);
     EXPECT_EQ(request->GetUrl(), server.Url("/old?name=a é"));
     EXPECT_THAT(server.Requests(), ElementsAre("/old?name=a%20%C3%A9", "/new"));
+}
+
+/// What a transfer asks of libcurl, on a handle of the test's own that trusts the test's certificate, as no transfer
+/// would.
+CURLcode FetchTrusting(const std::string& url) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    WebTransfer::Configure(handle.get(), url);
+    curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(handle.get(), CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(
+        handle.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t size, void*) { return size; });
+    return curl_easy_perform(handle.get());
+}
+
+TEST(Download, ARequestThatBeganOnHttpsIsRedirectedOnlyToHttps) {
+    struct Case {
+        std::string url;
+        CURLcode result;
+    };
+    WebServer secure(SelfSignedServer()), plain;
+    for (WebServer* server : {&secure, &plain}) server->Serve("/a", {"text"});
+    secure.Serve("/to-plain", {.status = 302, .location = plain.Url("/a")});
+    secure.Serve("/to-secure", {.status = 302, .location = "/a"});
+    plain.Serve("/to-secure", {.status = 302, .location = secure.Url("/a")});
+    plain.Serve("/to-plain", {.status = 302, .location = "/a"});
+
+    const std::string shouted = "HTTPS" + secure.Url("/to-plain").substr(std::string("https").size());
+    for (const auto& [url, result] : {Case{secure.Url("/to-plain"), CURLE_UNSUPPORTED_PROTOCOL},
+                                      {shouted, CURLE_UNSUPPORTED_PROTOCOL},
+                                      {secure.Url("/to-secure"), CURLE_OK},
+                                      {plain.Url("/to-secure"), CURLE_OK},
+                                      {plain.Url("/to-plain"), CURLE_OK}})
+        EXPECT_EQ(FetchTrusting(url), result) << url;
+    EXPECT_EQ(plain.CountOf("/a"), 1);
+    EXPECT_EQ(secure.CountOf("/a"), 2);
+}
+
+TEST(Download, OffersAndDecodesCompressionAndNamesTheClient) {
+    WebServer server;
+    const std::string body = Pattern(100'000);
+    const std::string stored(AsText(Gzip::Compress(AsBytes(body))));
+    server.Serve("/stored.gz", {stored, 200, Fault::None, "", "gzip"});
+    server.Serve("/slow.gz", {stored, 200, Fault::Stall, "", "gzip"});
+
+    const auto request = Fetch(server.Url("/stored.gz"), std::ssize(body));
+    EXPECT_EQ(request->GetError(), "");
+    EXPECT_TRUE(AsText(request->GetBytes()) == body);
+
+    // The stored length is not that of the body.
+    const auto slow = Make<DownloadRequest>(server.Url("/slow.gz"), std::ssize(body));
+    PumpUntil([&] { return slow->GetBytesDownloaded() > std::ssize(stored); });
+    EXPECT_EQ(slow->GetProgress(), 0);
+    server.Resume();
+    PumpUntil([&] { return slow->IsDone(); });
+    EXPECT_TRUE(AsText(slow->GetBytes()) == body);
+    EXPECT_THAT(server.LastHeader("Accept-Encoding"), HasSubstr("gzip"));
+    EXPECT_EQ(server.LastHeader("User-Agent"), fmt::format("brasca/{}", Application::GetVersion()));
 }
 
 TEST(Download, ABadAnswerIsAnErrorWithoutBytesOrQuery) {

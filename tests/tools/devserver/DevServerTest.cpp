@@ -68,7 +68,8 @@ TEST_F(RunningDevServer, ServesTheConfigurationAndTheAnnouncement) {
 
 TEST_F(RunningDevServer, LogsInAllButBannedAndUnreadableAccounts) {
     using Case = std::pair<std::string, std::string>;
-    for (const auto& [code, account] : {Case{"bWU=", "me"}, {"Pj4+Pz8/", ">>>???"}, {"YmFubmVk", ""}, {"!", ""}, {}}) {
+    for (const auto& [code, account] :
+         {Case{"bWU=", "me"}, {"Pj4+Pz8/", ">>>???"}, {"Pj4%2BPz8%2F", ">>>???"}, {"YmFubmVk", ""}, {"!", ""}, {}}) {
         const json answer = json::parse(Ask("LoginApi", code));
         EXPECT_EQ(answer.value("account", ""), account) << code;
         EXPECT_EQ(answer.contains("code"), !account.empty()) << code;

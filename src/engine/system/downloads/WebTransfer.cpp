@@ -7,11 +7,15 @@
 
 #include "engine/core/Lasting.h"
 #include "engine/core/Time.h"
+#include "engine/system/Application.h"
+#include "engine/text/Strings.h"
 
 namespace Engine {
 namespace {
 
 constexpr const char* Protocols = "http,https";
+constexpr const char* SecureProtocol = "https";
+constexpr std::string_view SecureScheme = "https:";
 constexpr long MaximumRedirects = 10;
 constexpr long BufferSize = 256 << 10;
 constexpr long FirstErrorStatus = 400;
@@ -50,14 +54,7 @@ WebTransfer::WebTransfer(const std::string& url, std::int64_t byteLimit, double 
       _stallTime(stallTime),
       _lastHeard(Time::GetRealTime()) {
     CURL* handle = _handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, Escaped(url).c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaximumRedirects);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, BufferSize);
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // Or dropping a transfer would wait for its name look-up.
+    Configure(handle, url);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
@@ -66,6 +63,22 @@ WebTransfer::WebTransfer(const std::string& url, std::int64_t byteLimit, double 
 
 WebTransfer::~WebTransfer() {
     curl_multi_remove_handle(Lasting<Pool>().multi, _handle.get());
+}
+
+void WebTransfer::Configure(void* handle, const std::string& url) {
+    static const std::string userAgent = fmt::format("brasca/{}", Application::GetVersion());
+    // The configuration, the version files and the login code must not be moved to plain HTTP on the way.
+    const bool isSecure = ToLower(url).starts_with(SecureScheme);
+    curl_easy_setopt(handle, CURLOPT_URL, Escaped(url).c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? SecureProtocol : Protocols);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaximumRedirects);
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, BufferSize);
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);       // Or dropping a transfer would wait for its name look-up.
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");  // Every encoding that the library can decode.
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, userAgent.c_str());
 }
 
 void WebTransfer::ExchangeAll() {
@@ -115,7 +128,11 @@ std::size_t WebTransfer::OnBody(char* data, std::size_t, std::size_t size, void*
 void WebTransfer::Receive(ByteSpan bytes) {
     curl_off_t announced = 0;
     curl_easy_getinfo(_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    _expectedSize = std::max<std::int64_t>(announced, 0);
+    // An encoded body's length says nothing of the decoded one.
+    curl_header* encoding = nullptr;
+    const bool isEncoded =
+        curl_easy_header(_handle.get(), "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK;
+    _expectedSize = isEncoded ? 0 : std::max<std::int64_t>(announced, 0);
     RequireWithinLimit(std::max(_expectedSize, GetReceivedSize() + std::ssize(bytes)));
 
     _body.insert(_body.end(), bytes.begin(), bytes.end());

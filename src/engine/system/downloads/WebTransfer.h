@@ -15,6 +15,11 @@ public:
     WebTransfer(const std::string& url, std::int64_t byteLimit, double stallTime);
     ~WebTransfer() override;
 
+    /// Asks of `handle`, a libcurl easy handle, what every transfer asks, but for where the body goes. A request that
+    /// begins on HTTPS is redirected only to HTTPS. It offers every encoding that it can decode, and names the client
+    /// and its version.
+    static void Configure(void* handle, const std::string& url);
+
     /// Lets every transfer use its socket, without waiting. Comes before `Advance` in a frame.
     static void ExchangeAll();
 
