@@ -154,9 +154,14 @@ struct EnumBoxer {
     Ref<Object> (*box)(int);
 };
 
+/// Nil stands for the zero value, which is what an enumeration is before anything is said of it.
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> : ConvertBoxed<T> {
+    static bool Test(const LuaStack& stack, int index) {
+        return stack.IsNil(index) || ConvertBoxed<T>::Test(stack, index);
+    }
+    static T Read(LuaStack& stack, int index) { return stack.IsNil(index) ? T{} : ConvertBoxed<T>::Read(stack, index); }
     static void Push(LuaStack& stack, T value) {
         stack.PushObject(EnumBoxer::Of<T>().Intern(stack.GetState(), static_cast<int>(value)).get());
     }
