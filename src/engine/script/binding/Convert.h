@@ -159,9 +159,13 @@ template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> : ConvertBoxed<T> {
     static bool Test(const LuaStack& stack, int index) {
-        return stack.IsNil(index) || ConvertBoxed<T>::Test(stack, index);
+        return ConvertBoxed<T>::Test(stack, index) || stack.IsNil(index);
     }
-    static T Read(LuaStack& stack, int index) { return stack.IsNil(index) ? T{} : ConvertBoxed<T>::Read(stack, index); }
+    static T Read(LuaStack& stack, int index) {
+        if (const Object* box = stack.FindObject(index, TypeOf<Boxed<T>>()))
+            return static_cast<const Boxed<T>*>(box)->value;
+        return stack.IsNil(index) ? T{} : ConvertBoxed<T>::Read(stack, index);
+    }
     static void Push(LuaStack& stack, T value) {
         stack.PushObject(EnumBoxer::Of<T>().Intern(stack.GetState(), static_cast<int>(value)).get());
     }
