@@ -1,7 +1,5 @@
 #include "bindings/DelegateFactory.h"
 
-#include <set>
-
 #include "bindings/Unit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -22,7 +20,7 @@ using Text = const std::string&;
 using Record = const Ref<IData>&;
 using Node = const Ref<SceneObject>&;
 
-/// One constructor function. Several may make the same type.
+/// One constructor function, each of its own type.
 struct DelegateType {
     std::string_view module;
     const char* name;
@@ -31,46 +29,57 @@ struct DelegateType {
     LuaState::Unit install;
 };
 
-template <class Signature>
+/// A signature stands for the client's plain delegate of it.
+template <class T>
+using DelegateOf = std::conditional_t<std::is_function_v<T>, Delegate<T>, T>;
+
+template <class T>
 constexpr DelegateType Entry(std::string_view module, const char* name) {
-    using D = Delegate<Signature>;
+    using D = DelegateOf<T>;
     return {module, name, typeid(D), ScriptDelegate<D>::Box, ScriptDelegate<D>::Register};
 }
+
+template <class T>
+using Tween = TweenDelegate<T>;
+template <class T>
+using Position = TaggedDelegate<Kinds::TweenPosition, T>;
+template <class T>
+using OfAudioClip = TaggedDelegate<Kinds::AudioClip, T>;
 
 constexpr std::string_view TweenCore = "Tweening.Motion.Core";
 
 constexpr DelegateType Types[]{
-    Entry<void()>("Tweening.Motion", "Callback"),
-    Entry<float()>(TweenCore, "Getter_float"),
-    Entry<void(float)>(TweenCore, "Setter_float"),
-    Entry<double()>(TweenCore, "Getter_double"),
-    Entry<void(double)>(TweenCore, "Setter_double"),
-    Entry<std::int32_t()>(TweenCore, "Getter_int"),
-    Entry<void(std::int32_t)>(TweenCore, "Setter_int"),
-    Entry<std::uint32_t()>(TweenCore, "Getter_uint"),
-    Entry<void(std::uint32_t)>(TweenCore, "Setter_uint"),
-    Entry<std::int64_t()>(TweenCore, "Getter_long"),
-    Entry<void(std::int64_t)>(TweenCore, "Setter_long"),
-    Entry<std::uint64_t()>(TweenCore, "Getter_ulong"),
-    Entry<void(std::uint64_t)>(TweenCore, "Setter_ulong"),
-    Entry<std::string()>(TweenCore, "Getter_string"),
-    Entry<void(Text)>(TweenCore, "Setter_string"),
-    Entry<Vector2()>(TweenCore, "Getter_Engine_Vector2"),
-    Entry<void(Vector2)>(TweenCore, "Setter_Engine_Vector2"),
-    Entry<Vector3()>(TweenCore, "Getter_Engine_Vector3"),
-    Entry<void(Vector3)>(TweenCore, "Setter_Engine_Vector3"),
-    Entry<Vector4()>(TweenCore, "Getter_Engine_Vector4"),
-    Entry<void(Vector4)>(TweenCore, "Setter_Engine_Vector4"),
-    Entry<Rotation()>(TweenCore, "Getter_Engine_Rotation"),
-    Entry<void(Rotation)>(TweenCore, "Setter_Engine_Rotation"),
-    Entry<Color()>(TweenCore, "Getter_Engine_Color"),
-    Entry<void(Color)>(TweenCore, "Setter_Engine_Color"),
-    Entry<Rect()>(TweenCore, "Getter_Engine_Rect"),
-    Entry<void(Rect)>(TweenCore, "Setter_Engine_Rect"),
-    Entry<Padding()>(TweenCore, "Getter_Engine_Padding"),
-    Entry<void(Padding)>(TweenCore, "Setter_Engine_Padding"),
-    Entry<Vector3()>(TweenCore, "Getter_Position"),
-    Entry<void(Vector3)>(TweenCore, "Setter_Position"),
+    Entry<Tween<void()>>("Tweening.Motion", "Callback"),
+    Entry<Tween<float()>>(TweenCore, "Getter_float"),
+    Entry<Tween<void(float)>>(TweenCore, "Setter_float"),
+    Entry<Tween<double()>>(TweenCore, "Getter_double"),
+    Entry<Tween<void(double)>>(TweenCore, "Setter_double"),
+    Entry<Tween<std::int32_t()>>(TweenCore, "Getter_int"),
+    Entry<Tween<void(std::int32_t)>>(TweenCore, "Setter_int"),
+    Entry<Tween<std::uint32_t()>>(TweenCore, "Getter_uint"),
+    Entry<Tween<void(std::uint32_t)>>(TweenCore, "Setter_uint"),
+    Entry<Tween<std::int64_t()>>(TweenCore, "Getter_long"),
+    Entry<Tween<void(std::int64_t)>>(TweenCore, "Setter_long"),
+    Entry<Tween<std::uint64_t()>>(TweenCore, "Getter_ulong"),
+    Entry<Tween<void(std::uint64_t)>>(TweenCore, "Setter_ulong"),
+    Entry<Tween<std::string()>>(TweenCore, "Getter_string"),
+    Entry<Tween<void(Text)>>(TweenCore, "Setter_string"),
+    Entry<Tween<Vector2()>>(TweenCore, "Getter_Engine_Vector2"),
+    Entry<Tween<void(Vector2)>>(TweenCore, "Setter_Engine_Vector2"),
+    Entry<Tween<Vector3()>>(TweenCore, "Getter_Engine_Vector3"),
+    Entry<Tween<void(Vector3)>>(TweenCore, "Setter_Engine_Vector3"),
+    Entry<Tween<Vector4()>>(TweenCore, "Getter_Engine_Vector4"),
+    Entry<Tween<void(Vector4)>>(TweenCore, "Setter_Engine_Vector4"),
+    Entry<Tween<Rotation()>>(TweenCore, "Getter_Engine_Rotation"),
+    Entry<Tween<void(Rotation)>>(TweenCore, "Setter_Engine_Rotation"),
+    Entry<Tween<Color()>>(TweenCore, "Getter_Engine_Color"),
+    Entry<Tween<void(Color)>>(TweenCore, "Setter_Engine_Color"),
+    Entry<Tween<Rect()>>(TweenCore, "Getter_Engine_Rect"),
+    Entry<Tween<void(Rect)>>(TweenCore, "Setter_Engine_Rect"),
+    Entry<Tween<Padding()>>(TweenCore, "Getter_Engine_Padding"),
+    Entry<Tween<void(Padding)>>(TweenCore, "Setter_Engine_Padding"),
+    Entry<Position<Vector3()>>(TweenCore, "Getter_Position"),
+    Entry<Position<void(Vector3)>>(TweenCore, "Setter_Position"),
     Entry<char16_t(Text, int, char16_t)>("Engine.UI.InputField", "Validator"),
     Entry<void()>("Engine.Events", "Action"),
     Entry<void(Record)>("Engine.Events", "Action_Halvane_IData"),
@@ -82,12 +91,12 @@ constexpr DelegateType Types[]{
     Entry<void(const Ref<UiRect>&)>("Engine.UiRect", "ReapplyCallback"),
     Entry<void(Text, bool, Text)>("Engine.Application", "AdvertisingIdCallback"),
     Entry<void(Text, Text, LogType)>("Engine.Application", "LogCallback"),
-    Entry<void(const Ref<List<float>>&)>("Engine.AudioClip", "SampleReader"),
-    Entry<void(int)>("Engine.AudioClip", "PositionCallback"),
-    Entry<void()>("System", "Action"),
+    Entry<OfAudioClip<void(const Ref<List<float>>&)>>("Engine.AudioClip", "SampleReader"),
+    Entry<OfAudioClip<void(int)>>("Engine.AudioClip", "PositionCallback"),
+    Entry<SystemAction<>>("System", "Action"),
     Entry<bool(Record)>("System", "Function_Halvane_IData_bool"),
-    Entry<bool(int)>("System", "Predicate_int"),
-    Entry<void(int)>("System", "Action_int"),
+    Entry<SystemPredicate<int>>("System", "Predicate_int"),
+    Entry<SystemAction<int>>("System", "Action_int"),
     Entry<int(int, int)>("System", "Comparison_int"),
     Entry<int(int)>("System", "Function_int_int"),
     Entry<Ref<Sprite>(Text)>("System", "Function_string_Engine_Sprite"),
@@ -95,14 +104,14 @@ constexpr DelegateType Types[]{
     Entry<void(const Ref<Data>&)>("System", "Action_Halvane_Data"),
     Entry<void(const Ref<AudioClip>&)>("System", "Action_Engine_AudioClip"),
     Entry<void(double, double)>("System", "Action_double_double"),
-    Entry<bool(Text)>("System", "Predicate_string"),
-    Entry<void(Text)>("System", "Action_string"),
+    Entry<SystemPredicate<Text>>("System", "Predicate_string"),
+    Entry<SystemAction<Text>>("System", "Action_string"),
     Entry<int(Text, Text)>("System", "Comparison_string"),
-    Entry<bool(Record)>("System", "Predicate_Halvane_IData"),
-    Entry<void(Record)>("System", "Action_Halvane_IData"),
+    Entry<SystemPredicate<Record>>("System", "Predicate_Halvane_IData"),
+    Entry<SystemAction<Record>>("System", "Action_Halvane_IData"),
     Entry<int(Record, Record)>("System", "Comparison_Halvane_IData"),
-    Entry<bool(Node)>("System", "Predicate_Engine_SceneObject"),
-    Entry<void(Node)>("System", "Action_Engine_SceneObject"),
+    Entry<SystemPredicate<Node>>("System", "Predicate_Engine_SceneObject"),
+    Entry<SystemAction<Node>>("System", "Action_Engine_SceneObject"),
     Entry<int(Node, Node)>("System", "Comparison_Engine_SceneObject"),
     Entry<void(Node, Record, int)>("System", "Action_Engine_SceneObject_Halvane_IData_int"),
     Entry<void(Node, int)>("System", "Action_Engine_SceneObject_int"),
@@ -113,9 +122,7 @@ constexpr DelegateType Types[]{
 }  // namespace
 
 void DelegateFactory::Register(LuaState& lua) {
-    std::set<const Type*> installed;
-    for (const DelegateType& entry : Types)
-        if (installed.insert(&Type::Of(entry.type)).second) entry.install(lua);
+    for (const DelegateType& entry : Types) entry.install(lua);
 }
 
 void DelegateFactory::AddConstructors(LuaState& lua, std::string_view module) {

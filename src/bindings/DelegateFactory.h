@@ -4,6 +4,27 @@
 
 namespace Bindings {
 
+/// What tells apart the delegate types that share a signature with the client's own, which are the plain
+/// `Delegate<Signature>`.
+namespace Kinds {
+struct Tween;
+struct TweenPosition;
+struct System;
+struct Predicate;
+struct AudioClip;
+}  // namespace Kinds
+
+/// The tween library's call-back, getters and setters.
+template <class Signature>
+using TweenDelegate = Engine::TaggedDelegate<Kinds::Tween, Signature>;
+
+/// The system library's actions, which its collections take.
+template <class... Args>
+using SystemAction = Engine::TaggedDelegate<Kinds::System, void(Args...)>;
+
+template <class T>
+using SystemPredicate = Engine::TaggedDelegate<Kinds::Predicate, bool(T)>;
+
 /// The delegate types that a Lua function can stand for. A bound member takes functions only for a parameter of exactly
 /// such a type; by convention their texts and objects are passed as `const std::string&` and `const Ref<T>&`.
 class DelegateFactory {

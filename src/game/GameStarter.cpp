@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/ScopeExit.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/MethodList.h"
 #include "engine/system/Application.h"
 #include "engine/system/HostBridge.h"
@@ -55,7 +56,7 @@ void GameStarter::OnCreate() {
 
 void GameStarter::Start() {
     BaseMono::Start();
-    App::Instance()->StartUpPrepare();
+    if (Engine::FrameLoop::IsPlaying()) App::Instance()->StartUpPrepare();
     if (FrameworkConst::Debug) DebugEx::LogWarning("======= Game Start =======");
 }
 

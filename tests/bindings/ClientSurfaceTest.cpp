@@ -2,6 +2,8 @@
 
 #include "services/constants/BundleConst.h"
 #include "support/BoundLuaTest.h"
+#include "support/Content.h"
+#include "support/Frames.h"
 #include "support/UiStage.h"
 
 namespace Bindings {
@@ -81,6 +83,33 @@ TEST_F(ClientSurface, TestsTheNamesAndFlagOfACallIntoTheScripts) {
         {"LuaManager.Instance:CallFunction('M', 'f')",
          "invalid arguments to method: Tovarin.Qor.LuaManager.CallFunction"},
     });
+}
+
+using SceneSurface = Testing::BoundLuaTest;
+
+TEST_F(SceneSurface, LoadsASceneInEachModeAndTakesNilForTheFirst) {
+    const std::string scene = R"({"objects": [{"name": "Root", "children": [{"name": "Stage"}]}]})";
+    const Testing::BuiltInContent content({{"A.scene.json", scene}, {"B.scene.json", scene}, {"C.scene.json", scene}});
+    lua->Run(R"(
+        SceneUtils, Mode = Tovarin.Qor.SceneUtils, Engine.Scene.Mode
+        function Open()
+            local open = {}
+            for _, name in ipairs({"A", "B", "C"}) do
+                if SceneUtils.GetScene("Scenes/" .. name) then table.insert(open, name) end
+            end
+            return table.concat(open, " ")
+        end)");
+    const auto load = [&](const std::string& call) {
+        SetGlobal("load", lua->Run("return " + call));
+        EXPECT_TRUE(Testing::Frames::RunUntil([&] { return Evaluate("load.isDone") == "true"; })) << call;
+        return Evaluate("Open()");
+    };
+    EXPECT_EQ(load("SceneUtils.LoadSceneAsync('Scenes/A', Mode.Single)"), "A");
+    EXPECT_EQ(load("SceneUtils.LoadSceneAsync('Scenes/B', Mode.Additive)"), "A B");
+    EXPECT_EQ(load("SceneUtils.LoadSceneAsync('Scenes/C', nil)"), "C");
+    EXPECT_EQ(load("SceneUtils.LoadSceneAsync('A', Mode.IntToEnum(1))"), "A C");
+    ExpectResults(
+        {{"SceneUtils.LoadSceneAsync('Scenes/C', Mode.Single), Mode.Single, Mode.Additive", "nil, Single, Additive"}});
 }
 
 }  // namespace

@@ -82,6 +82,74 @@ TEST_F(Delegates, ConstructorsTakeAFunctionAndPerhapsATable) {
     });
 }
 
+TEST_F(Delegates, EachConstructorMakesATypeOfItsOwn) {
+    ExpectResults({{R"(
+        local tween, system = "Tweening.Motion.Core.", "System."
+        local paths = {"Tweening.Motion.Callback", "Engine.UI.InputField.Validator", "Engine.Camera.Callback",
+            "Engine.UiRect.ReapplyCallback", "Engine.Application.AdvertisingIdCallback",
+            "Engine.Application.LogCallback", "Engine.AudioClip.SampleReader", "Engine.AudioClip.PositionCallback",
+            "Halvane.EventListener.Delegate"}
+        for _, kind in ipairs({"float", "double", "int", "uint", "long", "ulong", "string", "Engine_Vector2",
+                "Engine_Vector3", "Engine_Vector4", "Engine_Rotation", "Engine_Color", "Engine_Rect", "Engine_Padding",
+                "Position"}) do
+            table.insert(paths, tween .. "Getter_" .. kind)
+            table.insert(paths, tween .. "Setter_" .. kind)
+        end
+        for _, kind in ipairs({"", "_Halvane_IData", "_float", "_int", "_Engine_EventData", "_bool"}) do
+            table.insert(paths, "Engine.Events.Action" .. kind)
+        end
+        for _, name in ipairs({"Action", "Function_Halvane_IData_bool", "Predicate_int", "Action_int", "Comparison_int",
+                "Function_int_int", "Function_string_Engine_Sprite", "Action_Engine_UiImage_string",
+                "Action_Halvane_Data", "Action_Engine_AudioClip", "Action_double_double", "Predicate_string",
+                "Action_string", "Comparison_string", "Predicate_Halvane_IData", "Action_Halvane_IData",
+                "Comparison_Halvane_IData", "Predicate_Engine_SceneObject", "Action_Engine_SceneObject",
+                "Comparison_Engine_SceneObject", "Action_Engine_SceneObject_Halvane_IData_int",
+                "Action_Engine_SceneObject_int", "Function_Halvane_ProgressInfo_string"}) do
+            table.insert(paths, system .. name)
+        end
+        local makers, types = {}, {}
+        for _, path in ipairs(paths) do
+            local make = assert(loadstring("return " .. path))()
+            local name = make(print):GetType().name
+            assert(not types[name], path .. " makes the type of " .. tostring(types[name]))
+            types[name] = path
+        end
+        return #paths)",
+                    "68"}});
+}
+
+TEST_F(Delegates, PassOnlyWhereTheirOwnTypeIsExpected) {
+    lua->Run(R"(
+        function Note() noted = (noted or 0) + 1 end
+        Timers, Tweens, Events, System = Halvane.TimerManager.Instance, Tweening.Motion.Tweens, Engine.Events, System
+        Core = Tweening.Motion.Core
+        records = System.Collections.Generic.List_Halvane_IData.New({Halvane.Data.New()})
+        Vector3 = Engine.Vector3
+        function Zero() return Vector3.Zero end
+        function Keep() end)");
+    ExpectResults({
+        {"Timers:CreateTimer(Events.Action(Note), 2).interval", "2"},
+        {"Tweens.NewSequence():OnComplete(Tweening.Motion.Callback(Note)):Complete(); return noted", "1"},
+        {"records:Exists(System.Predicate_Halvane_IData(function() return true end))", "true"},
+        {"local e = Events.EngineEvent.New(); e:AddListener(Events.Action(Note)); e:Raise(); return noted", "2"},
+        {"Tweens.Of(Core.Getter_Position(Zero), Core.Setter_Position(Keep), Vector3.One, 1) ~= nil", "true"},
+        {"local Callback = Tweening.Motion.Callback; local both = Callback(Note) + Callback(function() noted = 0 end); "
+         "Tweens.NewSequence():OnComplete(both - Callback(Note)):Complete(); return noted",
+         "0"},
+    });
+    ExpectErrors({
+        {"Timers:CreateTimer(System.Action(Note), 2)", "invalid arguments to method: Halvane.TimerManager.CreateTimer"},
+        {"Timers:CreateTimer(Tweening.Motion.Callback(Note), 2)", "invalid arguments to method"},
+        {"Tweens.NewSequence():OnComplete(Events.Action(Note))", "bad argument #2"},
+        {"Tweens.NewSequence():OnComplete(System.Action(Note))", "bad argument #2"},
+        {"records:Exists(System.Function_Halvane_IData_bool(function() return true end))", "bad argument #2"},
+        {"Events.EngineEvent.New():AddListener(System.Action(Note))", "bad argument #2"},
+        {"Events.EngineEvent_int.New():AddListener(System.Action_int(Note))", "bad argument #2"},
+        {"Tweens.Of(Core.Getter_Position(Zero), Core.Setter_Engine_Vector3(Keep), Vector3.One, 1)",
+         "invalid arguments to method"},
+    });
+}
+
 TEST_F(Delegates, AreCreatedByTypeAndRemovedByFunction) {
     using Mapping = Delegate<int(int)>;
     const auto create = [](const Ref<ScriptFunction>& function) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bindings/LuaBinder.h"
+#include "engine/script/LuaState.h"
 #include "engine/system/Application.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -90,6 +91,19 @@ TEST_F(LuaHost, TheDebuggersAddressIsSetAsItStands) {
     host.OpenZbsDebugger();
     EXPECT_EQ(Ask("DebugServerIp"), LuaManager::LocalMachineName());
     EXPECT_NE(LuaManager::LocalMachineName(), "");
+}
+
+TEST_F(LuaHost, OpensTheSocketAndMimeCoresWithItsOwnOpeners) {
+    LuaConst::openLuaSocket = true;
+    Run();
+    EXPECT_EQ(Ask("type(require('socket.core').gettime) .. ' ' .. type(require('mime.core').b64)"),
+              "function function");
+    LuaManager::GetMainState()->Protect([](Engine::LuaStack& stack) {
+        for (const auto open : {LuaManager::LuaOpen_Socket_Core, LuaManager::LuaOpen_Mime_Core}) {
+            EXPECT_EQ(open(stack.GetHandle()), 1);
+            EXPECT_EQ(stack.KindAt(-1), Engine::LuaStack::Kind::Table);
+        }
+    });
 }
 
 TEST_F(LuaHost, SaysThatMainIsMissing) {

@@ -6,7 +6,9 @@ namespace Bindings {
 
 BRASCA_UNIT(Engine_Experimental_Director_DirectorPlayerWrap) {
     using Player = DirectorPlayer;
+    // The animation controller is the one kind of player there is.
     lua.Class<Player, Behaviour>("DirectorPlayer")
+        .Constructor([](SceneObject& object) -> Ref<Player> { return AddTo<AnimationController>(object); })
         .Method("Play", &Player::Play)
         .Method("Pause", &Player::Pause)
         .Method("Stop", &Player::Stop)

@@ -2,6 +2,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ResourceBundle.h"
 #include "engine/core/Operation.h"
+#include "engine/scene/Scene.h"
 
 namespace Bindings {
 
@@ -27,6 +28,11 @@ BRASCA_UNIT(Engine_ResourceBundleWrap) {
 // base classes, since every operation has them; here it gets its table.
 BRASCA_UNIT(Engine_OperationWrap) {
     lua.Class<Operation>("Operation");
+}
+
+// How a scene loads: alone, or beside those that are open.
+BRASCA_UNIT(Engine_SceneModeWrap) {
+    lua.Enumeration<Scene::Mode>("Scene.Mode");
 }
 
 BRASCA_UNIT(Engine_DataAssetWrap) {

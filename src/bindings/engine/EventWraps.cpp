@@ -70,8 +70,9 @@ BRASCA_UNIT(Engine_Events_EngineEventKindsWrap) {
     BindEvent<Vector2>(lua, "EngineEvent_Engine_Vector2");
     BindEvent<Ref<EventData>>(lua, "EngineEvent_Engine_EventData");
 
-    // The one kind of listener that has no constructor in the delegate factory.
+    // The kinds of listener that have no constructor in the delegate factory.
     ScriptDelegate<EngineEvent<std::string>::Listener>::Register(lua);
+    ScriptDelegate<EngineEvent<Vector2>::Listener>::Register(lua);
 }
 
 BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {

@@ -1,11 +1,15 @@
 #include "bindings/Unit.h"
+#include "engine/graphics/PictureTexture.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/Texture.h"
 
 namespace Bindings {
 
 BRASCA_UNIT(Engine_TextureWrap) {
+    // A blank picture of that size, for a script to draw into or to hand on.
     lua.Class<Texture, EngineObject>("Texture")
+        .Constructor([](int width, int height) -> Ref<Texture> {
+            return Make<PictureTexture>(Bitmap(PixelSize(width, height)));
+        })
         .Property("width", [](const Texture& self) { return self.GetSize().x; })
         .Property("height", [](const Texture& self) { return self.GetSize().y; })
         .Property("filter", &Texture::GetFilter, &Texture::SetFilter)

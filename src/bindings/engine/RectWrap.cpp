@@ -1,5 +1,6 @@
 #include "bindings/Unit.h"
 #include "engine/core/Rect.h"
+#include "engine/script/classes/BaseClasses.h"
 
 namespace Bindings {
 namespace {
@@ -11,8 +12,10 @@ void Place(Rect& self, Vector2 position) {
 }  // namespace
 
 BRASCA_UNIT(Engine_RectWrap) {
-    lua.Class<Rect>("Rect")
+    lua.Class<Rect, void>("Rect")
         .Constructor(New<float, float, float, float>(), Defaults(0, 0, 0, 0))
+        .Function("__eq", AreEqual)
+        .Function("__tostring", TextOf)
         .Function("Between", &Rect::Between)
         .Method("Contains", &Rect::Contains)
         .Method("Overlaps", &Rect::Overlaps)

@@ -24,7 +24,9 @@ void BindMeshRenderer(LuaState& lua) {
 }  // namespace
 
 BRASCA_UNIT(Engine_RendererWrap) {
+    // A renderer is of some kind: the one that a constructor adds draws the object's mesh.
     lua.Class<Renderer, Component>("Renderer")
+        .Constructor([](SceneObject& object) -> Ref<Renderer> { return AddTo<MeshRenderer>(object); })
         .Property("isEnabled", &Renderer::IsEnabled, &Renderer::SetEnabled)
         .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
         .Property("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial)

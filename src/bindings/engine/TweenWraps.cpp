@@ -1,3 +1,4 @@
+#include "bindings/DelegateFactory.h"
 #include "bindings/Unit.h"
 #include "engine/animation/tweens/TextTyping.h"
 #include "engine/animation/tweens/Tweens.h"
@@ -8,9 +9,11 @@ namespace Bindings {
 namespace {
 
 using Functions = const Ref<ScriptFunction>&;
+using Callback = const TweenDelegate<void()>&;
 
-template <class T>
-Ref<Tweener> OfDelegates(const Delegate<T()>& get, const Delegate<void(T)>& set, T end, float duration) {
+template <class T, class Kind = Kinds::Tween>
+Ref<Tweener> OfDelegates(const TaggedDelegate<Kind, T()>& get, const TaggedDelegate<Kind, void(T)>& set, T end,
+                         float duration) {
     if (!get || !set) ThrowMissing("the getter or the setter");
     return Tweens::Of<T>(get, set, end, duration);
 }
@@ -76,15 +79,15 @@ void AddTweenMembers(ClassTable<T>& table) {
             +[](T& self, bool isKept) -> T& { return Chain(self, &Tween::SetKeptWhenComplete, isKept); },
             Defaults(true))
         .Method(
-            "OnStart", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnStart, callback); })
+            "OnStart", +[](T& self, Callback callback) -> T& { return Chain(self, &Tween::OnStart, callback); })
         .Method(
-            "OnStep", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnStep, callback); })
+            "OnStep", +[](T& self, Callback callback) -> T& { return Chain(self, &Tween::OnStep, callback); })
         .Method(
-            "OnLoop", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnLoop, callback); })
+            "OnLoop", +[](T& self, Callback callback) -> T& { return Chain(self, &Tween::OnLoop, callback); })
         .Method(
-            "OnComplete", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnComplete, callback); })
+            "OnComplete", +[](T& self, Callback callback) -> T& { return Chain(self, &Tween::OnComplete, callback); })
         .Method(
-            "OnKill", +[](T& self, Action callback) -> T& { return Chain(self, &Tween::OnKill, callback); })
+            "OnKill", +[](T& self, Callback callback) -> T& { return Chain(self, &Tween::OnKill, callback); })
         .Method("GoTo", &Tween::GoTo, Defaults(false))
         .Method("Rewind", &Tween::Rewind, Defaults(true))
         .Method("SmoothRewind", &Tween::SmoothRewind)
@@ -100,11 +103,13 @@ BRASCA_UNIT(Tweening_Motion_TweensWrap) {
     AddTweensOfFunctions<double, Vector2, Vector3, Vector4, Color, Rect>(table);
     AddTweensOfDelegates<float, double, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, Vector2, Vector3,
                          Vector4, Color, Rect>(table);
+    table.Function("Of", OfDelegates<Vector3, Kinds::TweenPosition>);
     table.Function("NewSequence", &Tweens::NewSequence)
         .Function("GetAll", [] { return Tweens::GetAll(); })
         .Function("GetAll", [](const Object& target) { return Tweens::GetAll(target); })
         .Function("Kill", &Tweens::Kill, Defaults(false))
-        .Function("DelayedCall", &Tweens::DelayedCall)
+        .Function("DelayedCall",
+                  [](float seconds, Callback callback) { return Tweens::DelayedCall(seconds, callback); })
         .Function("GetPlaying", &Tweens::GetPlaying)
         .Function("GetPaused", &Tweens::GetPaused)
         .Function("IsTweening", &Tweens::IsTweening, Defaults(false))
@@ -169,13 +174,17 @@ BRASCA_UNIT(Tweening_Motion_SequenceWrap) {
     auto table = lua.Class<Sequence, Tween>("Sequence");
     table.Method("Append", &Sequence::Append)
         .Method("AppendInterval", &Sequence::AppendInterval)
-        .Method("AppendCallback", &Sequence::AppendCallback)
+        .Method("AppendCallback",
+                [](Sequence& self, Callback callback) -> Sequence& { return self.AppendCallback(callback); })
         .Method("Join", &Sequence::Join)
         .Method("Prepend", &Sequence::Prepend)
         .Method("PrependInterval", &Sequence::PrependInterval)
-        .Method("PrependCallback", &Sequence::PrependCallback)
+        .Method("PrependCallback",
+                [](Sequence& self, Callback callback) -> Sequence& { return self.PrependCallback(callback); })
         .Method("Insert", &Sequence::Insert)
-        .Method("InsertCallback", &Sequence::InsertCallback);
+        .Method("InsertCallback", [](Sequence& self, double time, Callback callback) -> Sequence& {
+            return self.InsertCallback(time, callback);
+        });
     AddTweenMembers(table);
 }
 

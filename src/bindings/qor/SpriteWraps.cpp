@@ -13,7 +13,7 @@ namespace Bindings {
 using namespace Tovarin::Qor::UI;
 
 BRASCA_UNIT(Tovarin_Qor_UI_SpriteAssetWrap) {
-    lua.Class<SpriteAsset, EngineObject>("SpriteAsset")
+    lua.Class<SpriteAsset, DataAsset>("SpriteAsset")
         .Method("GetSprite", &SpriteAsset::GetSprite)
         .Method("GetSpriteById", &SpriteAsset::GetSpriteById)
         .Constructor(New<>())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bindings/DelegateFactory.h"
 #include "bindings/system/Collections.h"
 #include "engine/core/Sort.h"
 
@@ -42,8 +43,9 @@ public:
             .Method("FindLastIndex",
                     [](Self self, int from, Test test) { return Backward(self, from, UpTo(self, from), test); })
             .Method("FindLastIndex", Backward<Predicate>)
-            .Method("ForEach",
-                    [](Self self, const Delegate<void(Item)>& visit) { std::ranges::for_each(Items(self), visit); })
+            .Method(
+                "ForEach",
+                [](Self self, const SystemAction<Item>& visit) { std::ranges::for_each(Items(self), visit.delegate); })
             .Method("SubRange", [](Self self, int from, int count) { return Make<List<T>>(Slice(self, from, count)); })
             .Method(
                 "IndexOf", [](Self self, Item item, int from) { return Forward(self, from, Rest(self, from), item); },
@@ -80,7 +82,7 @@ private:
     using Self = List<T>&;
     using Item = const T&;
     using Items = std::vector<T>;
-    using Predicate = Delegate<bool(Item)>;
+    using Predicate = SystemPredicate<Item>;
     using Test = const Predicate&;
     using Order = const Delegate<int(Item, Item)>&;
 
@@ -102,7 +104,7 @@ private:
         return index < 0 ? std::nullopt : std::optional(self[RequireIndex(index, self.size())]);
     }
 
-    static Test Required(Test test) {
+    static const typename Predicate::Plain& Required(Test test) {
         if (!test) ThrowMissing("the predicate");
         return test;
     }

@@ -5,9 +5,12 @@
 namespace Bindings {
 
 BRASCA_UNIT(System_Collections_Generic_Pair_string_Halvane_DataWrap) {
-    lua.Class<Pair>("Pair_string_Halvane_Data")
+    // Scripts compare pairs by their key and record.
+    lua.Class<Pair, void>("Pair_string_Halvane_Data")
         .Method("ToString", &Pair::ToString)
         .Constructors<New<>, New<std::string, Ref<Data>>>()
+        .Function("__eq", AreEqual)
+        .Function("__tostring", TextOf)
         .Property("Key", &Pair::key)
         .Property("Value", &Pair::value);
 }

@@ -17,6 +17,11 @@ struct World {
 
 }  // namespace
 
+std::span<const EnumEntry> EnumEntries(Scene::Mode) {
+    static constexpr EnumEntry Entries[]{{"Single", Scene::Mode::Single}, {"Additive", Scene::Mode::Additive}};
+    return Entries;
+}
+
 Ref<Scene> Scene::Open(std::string name, const std::vector<Ref<SceneObject>>& roots, Mode mode) {
     World& world = Lasting<World>();
     const auto others = world.open;

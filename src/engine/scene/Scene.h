@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Enumeration.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -57,5 +58,7 @@ private:
     std::vector<Ref<SceneObject>> _roots;
     bool _isOpen = true;
 };
+
+std::span<const EnumEntry> EnumEntries(Scene::Mode);
 
 }  // namespace Engine

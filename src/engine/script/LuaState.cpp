@@ -261,12 +261,12 @@ std::string LuaState::GenericName(const Type& type) {
     return name;
 }
 
-BoundClass& LuaState::AddClass(std::string_view name, const Type& type, const Type& base) {
-    return _classes->Add(name, &type, type == base ? nullptr : &base);
+BoundClass& LuaState::AddClass(std::string_view name, const Type& type, const Type* base) {
+    return _classes->Add(name, &type, base == &type ? nullptr : base);
 }
 
 void LuaState::AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> entries) {
-    BoundClass& bound = AddClass({}, boxer.boxType, TypeOf<Object>());
+    BoundClass& bound = AddClass({}, boxer.boxType, &TypeOf<Object>());
     for (const EnumEntry& entry : entries) bound.AddConstant(entry.name, boxer.Intern(*this, entry.value));
 }
 

@@ -60,11 +60,12 @@ public:
     void SetModule(std::string_view path);
 
     /// A class of objects or of plain values. Binding it again adds to it; naming one that was bound without a name
-    /// gives it its table.
+    /// gives it its table. A plain value type whose base is `void` has no base: scripts find on it only its own
+    /// members.
     template <class T, class Base = Object>
     ClassTable<T> Class(std::string_view name) {
-        static_assert(std::derived_from<T, Base> || !Referenced<T>);
-        return ClassTable<T>(AddClass(name, HeldType<T>(), TypeOf<Base>()));
+        static_assert(std::is_void_v<Base> ? !Referenced<T> : std::derived_from<T, Base> || !Referenced<T>);
+        return ClassTable<T>(AddClass(name, HeldType<T>(), BaseType<Base>()));
     }
 
     /// An instance of a template, named after its arguments: "ListPool_Halvane_IData".
@@ -138,13 +139,22 @@ private:
         return TypeOf<std::conditional_t<Referenced<T>, T, Boxed<T>>>();
     }
 
+    template <class Base>
+    static const Type* BaseType() {
+        if constexpr (std::is_void_v<Base>) {
+            return nullptr;
+        } else {
+            return &TypeOf<Base>();
+        }
+    }
+
     static std::string GenericName(const Type& type);
 
     void OnConstructed() override;
     void RunProtected(const std::function<void(LuaStack&)>& work);
     Ref<ScriptFunction> LookUp(std::string_view name);
 
-    BoundClass& AddClass(std::string_view name, const Type& type, const Type& base);
+    BoundClass& AddClass(std::string_view name, const Type& type, const Type* base);
     void AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> entries);
     void AddFunction(const char* name, const Form& form);
     void AddFirstUse(const std::string& path, const Type& type, Unit unit);

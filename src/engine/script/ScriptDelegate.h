@@ -73,4 +73,36 @@ private:
     }
 };
 
+/// The same for a delegate type of its own.
+template <class Tag, class Signature>
+class ScriptDelegate<TaggedDelegate<Tag, Signature>> {
+public:
+    using D = TaggedDelegate<Tag, Signature>;
+    using Plain = ScriptDelegate<Delegate<Signature>>;
+
+    static D Around(const Ref<ScriptFunction>& function, const Ref<ScriptTable>& self = nullptr) {
+        return {Plain::Around(function, self)};
+    }
+
+    static Ref<Object> Box(const Ref<ScriptFunction>& function, const Ref<ScriptTable>& self) {
+        return Make<Boxed<D>>(Around(function, self));
+    }
+
+    static D Remove(const D& combined, const Ref<ScriptFunction>& function) {
+        return {Plain::Remove(combined.delegate, function)};
+    }
+
+    static D Remove(const D& combined, const D& delegate) {
+        return {Plain::Remove(combined.delegate, delegate.delegate)};
+    }
+
+    static void Register(LuaState& lua) {
+        lua.AddDelegateType(TypeOf<Boxed<D>>(), Box);
+        lua.UnnamedClass<D>()
+            .Function("__add",
+                      [](D combined, const D& delegate) -> D { return {combined.delegate += delegate.delegate}; })
+            .Function("__sub", static_cast<D (*)(const D&, const D&)>(Remove));
+    }
+};
+
 }  // namespace Engine

@@ -238,10 +238,18 @@ LuaState& LuaManager::GetState() const {
     return *_lua;
 }
 
+int LuaManager::LuaOpen_Socket_Core(lua_State* state) {
+    return Engine::CModules::SocketCore.open(state);
+}
+
+int LuaManager::LuaOpen_Mime_Core(lua_State* state) {
+    return Engine::CModules::MimeCore.open(state);
+}
+
 void LuaManager::OpenLuaSocket() {
     LuaConst::openLuaSocket = true;
-    _lua->Preload(Engine::CModules::SocketCore);
-    _lua->Preload(Engine::CModules::MimeCore);
+    _lua->Preload({Engine::CModules::SocketCore.name, LuaOpen_Socket_Core});
+    _lua->Preload({Engine::CModules::MimeCore.name, LuaOpen_Mime_Core});
 }
 
 void LuaManager::OnLoadFinished() {

@@ -9,6 +9,8 @@
 #include "game/lua/PanelQueue.h"
 #include "services/ScriptHost.h"
 
+struct lua_State;
+
 namespace Engine {
 class LuaState;
 class ScriptFileLoader;
@@ -66,6 +68,11 @@ public:
 
     /// This machine's host name, where the debugger runs unless the scripts say otherwise.
     static std::string LocalMachineName();
+
+    /// The openers of "socket.core" and "mime.core", which the debugger's scripts require: each leaves its module on
+    /// the stack and gives the number of results.
+    static int LuaOpen_Socket_Core(lua_State* state);
+    static int LuaOpen_Mime_Core(lua_State* state);
 
     PanelQueue& GetPanels() const { return *_panels; }
     PanelPreloader& GetPreloader() const { return *_preloader; }

@@ -81,7 +81,7 @@ void SpriteAsset::CreateIndexMap() {
 }
 
 void SpriteAsset::Release() {
-    EngineObject::Release();
+    DataAsset::Release();
     texSource = nullptr;
     listSpriteInfo = nullptr;
     _indexMap = nullptr;

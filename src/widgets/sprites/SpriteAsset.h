@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/EngineObject.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Rect.h"
 #include "framework/Prelude.h"
 
@@ -30,7 +30,7 @@ public:
 
 /// A sprite sheet: one texture and its pictures, found by place or by name. A person writes it as
 /// "Emoticons.sprites.json" beside "Emoticons.png".
-class SpriteAsset final : public Engine::EngineObject {
+class SpriteAsset final : public Engine::DataAsset {
 public:
     int GetCount() const;
 

@@ -171,6 +171,7 @@ TEST_F(Binding, CarriesEveryKindOfValue) {
          "true, true, false"},
         {"dog.mood = Mood.Wild; return dog.mood, ({[Mood.Wild] = 1})[Mood.IntToEnum(5)], Mood.IntToEnum(9)",
          "Wild, 1, 9"},
+        {"dog.mood = nil; return dog.mood", "Calm"},
         {"Keep(V.New(1, 2) * 2 + V.Forward), 2 * V.One == V.New(2, 2, 2), V.New(3, 4).length", "(2, 4, 1), true, 5"},
         {"V.Distance(R.FromAngles(0, 90, 0) * V.Forward, V.Right) < 1e-5", "true"},
         {"local c = Engine.Color.White; c.r = 0; return c.r, Engine.Color.White.r, (c * 0.5).g", "0, 1, 0.5"},

@@ -154,9 +154,18 @@ struct EnumBoxer {
     Ref<Object> (*box)(int);
 };
 
+/// Nil stands for the zero value, which is what an enumeration is before anything is said of it.
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> : ConvertBoxed<T> {
+    static bool Test(const LuaStack& stack, int index) {
+        return ConvertBoxed<T>::Test(stack, index) || stack.IsNil(index);
+    }
+    static T Read(LuaStack& stack, int index) {
+        if (const Object* box = stack.FindObject(index, TypeOf<Boxed<T>>()))
+            return static_cast<const Boxed<T>*>(box)->value;
+        return stack.IsNil(index) ? T{} : ConvertBoxed<T>::Read(stack, index);
+    }
     static void Push(LuaStack& stack, T value) {
         stack.PushObject(EnumBoxer::Of<T>().Intern(stack.GetState(), static_cast<int>(value)).get());
     }
@@ -223,11 +232,22 @@ struct Convert<Type> {
     static void Push(LuaStack& stack, const Type& type) { stack.PushType(&type); }
 };
 
-/// A Lua function is read as a delegate, but passes no test for one.
-template <class Signature>
-struct Convert<Delegate<Signature>> {
-    using D = Delegate<Signature>;
+/// A delegate type of its own with the signature of `Delegate<Signature>`, which scripts tell apart from that one and
+/// from every other tag's. C++ takes it as the plain delegate. `Tag` is any class that names it.
+template <class Tag, class Signature>
+struct TaggedDelegate {
+    using Plain = Delegate<Signature>;
 
+    explicit operator bool() const { return static_cast<bool>(delegate); }
+    operator const Plain&() const { return delegate; }
+    bool operator==(const TaggedDelegate&) const = default;
+
+    Plain delegate;
+};
+
+/// A Lua function is read as a delegate, but passes no test for one: only a delegate of exactly that type does.
+template <class D>
+struct ConvertDelegate {
     static bool Test(const LuaStack& stack, int index) {
         return stack.IsNil(index) || ConvertBoxed<D>::Test(stack, index);
     }
@@ -239,6 +259,12 @@ struct Convert<Delegate<Signature>> {
         delegate ? ConvertBoxed<D>::Push(stack, delegate) : stack.PushNil();
     }
 };
+
+template <class Signature>
+struct Convert<Delegate<Signature>> : ConvertDelegate<Delegate<Signature>> {};
+
+template <class Tag, class Signature>
+struct Convert<TaggedDelegate<Tag, Signature>> : ConvertDelegate<TaggedDelegate<Tag, Signature>> {};
 
 template <class T>
 struct Convert<std::optional<T>> {

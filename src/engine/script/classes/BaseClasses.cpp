@@ -17,10 +17,6 @@ using Int64 = std::int64_t;
 /// Sums and products wrap around, which only unsigned ones may.
 using Wrapping = std::uint64_t;
 
-std::string TextOf(const Value& value) {
-    return value.IsNone() ? "null" : value.ToString();
-}
-
 Int64 RequireDivisor(Int64 divisor) {
     if (divisor == 0) throw Error("division by zero");
     return divisor;
@@ -28,9 +24,9 @@ Int64 RequireDivisor(Int64 divisor) {
 
 void BindObject(LuaState& lua) {
     lua.Class<Object>("Object")
-        .Function("__eq", [](const Value& a, const Value& b) { return a == b; })
+        .Function("__eq", AreEqual)
         .Function("__tostring", TextOf)
-        .Function("Equals", [](const Value& a, const Value& b) { return a == b; })
+        .Function("Equals", AreEqual)
         .Function("ToString", TextOf)
         .Method("GetType", &Object::GetType);
 
@@ -83,6 +79,14 @@ void BindInt64(LuaState& lua) {
 }
 
 }  // namespace
+
+bool AreEqual(const Value& a, const Value& b) {
+    return a == b;
+}
+
+std::string TextOf(const Value& value) {
+    return value.IsNone() ? "null" : value.ToString();
+}
 
 std::size_t RequireIndex(int index, std::size_t count) {
     if (index < 0 || static_cast<std::size_t>(index) >= count) throw Error("the index {} is out of range", index);
