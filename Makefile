@@ -7,7 +7,7 @@ FUZZ_JOBS ?= 3
 
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench fuzz tidy format check-format packages configure clean
+.PHONY: build run test bench fuzz tidy format check-format api packages configure clean
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
@@ -33,10 +33,18 @@ tidy: configure
 format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i
 
-# Also checks that the includes point one way: up the list of libraries.
-check-format: packages
+# Also checks that the includes point one way, up the list of libraries, and that docs/api.md is what `make api` writes.
+check-format: configure
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 32 clang-format --dry-run --Werror
 	@scripts/check-includes
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target brasca-api
+	@written=$$(mktemp) && trap 'rm -f "$$written"' EXIT && build/$(PRESET)/bin/brasca-api --output "$$written" && \
+		{ cmp -s "$$written" docs/api.md || { echo "docs/api.md is stale: run make api" >&2; exit 1; }; }
+
+# The reference of everything that scripts can call, from the classes as the client binds them.
+api: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target brasca-api
+	build/$(PRESET)/bin/brasca-api --output docs/api.md
 
 packages:
 	@scripts/install-packages

@@ -26,6 +26,7 @@ struct DelegateType {
     const char* name;
     const std::type_info& type;
     LuaState::DelegateMaker make;
+    void (*addConstructor)(LuaState&, const char* name);
     LuaState::Unit install;
 };
 
@@ -36,7 +37,12 @@ using DelegateOf = std::conditional_t<std::is_function_v<T>, Delegate<T>, T>;
 template <class T>
 constexpr DelegateType Entry(std::string_view module, const char* name) {
     using D = DelegateOf<T>;
-    return {module, name, typeid(D), ScriptDelegate<D>::Box, ScriptDelegate<D>::Register};
+    return {module,
+            name,
+            typeid(D),
+            ScriptDelegate<D>::Box,
+            ScriptDelegate<D>::AddConstructor,
+            ScriptDelegate<D>::Register};
 }
 
 template <class T>
@@ -127,7 +133,7 @@ void DelegateFactory::Register(LuaState& lua) {
 
 void DelegateFactory::AddConstructors(LuaState& lua, std::string_view module) {
     for (const DelegateType& entry : Types)
-        if (entry.module == module) lua.AddDelegateConstructor(entry.name, entry.make);
+        if (entry.module == module) entry.addConstructor(lua, entry.name);
 }
 
 Value DelegateFactory::CreateDelegate(const Type& type, const Function& function, const Ref<ScriptTable>& self) {

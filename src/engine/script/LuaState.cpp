@@ -245,12 +245,13 @@ ClassTable<Object> LuaState::Library(std::string_view name) {
     return ClassTable<Object>(_classes->Add(name, nullptr, nullptr));
 }
 
-void LuaState::AddDelegateType(const Type& boxType, DelegateMaker maker) {
-    _classes->AddDelegateType(boxType, maker);
+void LuaState::AddDelegateType(const Type& boxType, DelegateMaker maker, Describer signature) {
+    _classes->AddDelegateType(boxType, maker, signature);
 }
 
-void LuaState::AddDelegateConstructor(const char* name, DelegateMaker maker) {
+void LuaState::AddDelegateConstructor(const char* name, const Type& boxType, DelegateMaker maker, Describer signature) {
     AddFunction(name, Forms::Over(maker, {ConstructDelegate, Forms::Tests<Ignored>, true}));
+    _classes->NameDelegateType(boxType, name, signature);
 }
 
 std::string LuaState::GenericName(const Type& type) {

@@ -107,11 +107,12 @@ public:
         AddFirstUse(path, HeldType<T>(), unit);
     }
 
-    /// Names the function that makes a boxed delegate of that type from a Lua function.
-    void AddDelegateType(const Type& boxType, DelegateMaker maker);
+    /// Names the function that makes a boxed delegate of that type from a Lua function, and describes the Lua function.
+    void AddDelegateType(const Type& boxType, DelegateMaker maker, Describer signature);
 
     /// A function of the module that makes such a delegate from a Lua function, and from a table after it, if given.
-    void AddDelegateConstructor(const char* name, DelegateMaker maker);
+    /// Scripts know the type by the function's name.
+    void AddDelegateConstructor(const char* name, const Type& boxType, DelegateMaker maker, Describer signature);
 
     /// Runs `work` on an empty stack, where Lua may raise errors, and gives its result.
     template <class Work>

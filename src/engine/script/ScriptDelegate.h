@@ -24,6 +24,11 @@ public:
         return Make<Boxed<D>>(Around(function, self));
     }
 
+    /// A function of the current module that makes such delegates, and gives the type its name.
+    static void AddConstructor(LuaState& lua, const char* name) {
+        lua.AddDelegateConstructor(name, TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
+    }
+
     /// Without the first entry that calls the function, with whichever table.
     static D Remove(const D& combined, const Ref<ScriptFunction>& function) {
         return RemoveFirst(combined, [&](const ScriptCallback& entry) { return entry.function == function; });
@@ -38,7 +43,7 @@ public:
 
     /// Lets Lua functions stand for this type, and scripts add and subtract such delegates.
     static void Register(LuaState& lua) {
-        lua.AddDelegateType(TypeOf<Boxed<D>>(), Box);
+        lua.AddDelegateType(TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
         lua.UnnamedClass<D>()
             .Function("__add", [](D combined, const D& delegate) -> D { return combined += delegate; })
             .Function("__sub", static_cast<D (*)(D, const D&)>(Remove));
@@ -88,6 +93,10 @@ public:
         return Make<Boxed<D>>(Around(function, self));
     }
 
+    static void AddConstructor(LuaState& lua, const char* name) {
+        lua.AddDelegateConstructor(name, TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
+    }
+
     static D Remove(const D& combined, const Ref<ScriptFunction>& function) {
         return {Plain::Remove(combined.delegate, function)};
     }
@@ -97,7 +106,7 @@ public:
     }
 
     static void Register(LuaState& lua) {
-        lua.AddDelegateType(TypeOf<Boxed<D>>(), Box);
+        lua.AddDelegateType(TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
         lua.UnnamedClass<D>()
             .Function("__add",
                       [](D combined, const D& delegate) -> D { return {combined.delegate += delegate.delegate}; })

@@ -122,6 +122,7 @@ TEST_F(Binding, WordsItsErrors) {
         {"Dog.GetName(Animal.New())", "error: bad argument #1: Zoo.Dog expected, got Zoo.Animal"},
         {"Dog.GetName(io.stdout)", "error: bad argument #1: Zoo.Dog expected, got userdata"},
         {"Animal.Ask(5, 5)", "error: bad argument #1: Zoo.Animal expected, got number"},
+        {"dog:Ask(5)", "error: bad argument #2: function(string) -> integer expected, got number"},
     });
     LuaState::SetLastCallName("Shop.Buy");
     ExpectResults({{"dog.mood = 5", "error: bad argument #2: Zoo.Mood expected, got number @ Shop.Buy"}});

@@ -76,7 +76,9 @@ void BoundClass::AddConstant(std::string_view name, const Value& value) {
 void BoundClass::AddIndexer(const Form& getter, const Form& setter) {
     AddFunction("GetItem", getter);
     AddFunction("SetItem", setter);
-    AddVariable("this", Kind::Variable, {PushIndexerProxy});
+    Form proxy{PushIndexerProxy};
+    proxy.result = Describe<Words::Table>;
+    AddVariable("this", Kind::Variable, proxy);
 }
 
 // The class table itself stays empty, so that every assignment to it is seen. Functions are kept in a table behind it.

@@ -29,6 +29,9 @@ public:
     /// Gives a class that scripts met only through its objects the table at that path.
     void SetPath(std::string path);
 
+    /// For a class without a table that scripts know by another name, such as a delegate type's.
+    void SetName(std::string name) { _name = std::move(name); }
+
     /// Null for a static library.
     const Type* GetType() const { return _type; }
 

@@ -22,12 +22,28 @@ class BoundMember {
 public:
     enum class Kind { Function, Variable, StaticVariable };
 
+    /// One form of a function, and what its last parameters are when a call leaves them out.
+    struct Overload {
+        bool Takes(int count) const;
+
+        Form form;
+        std::vector<Value> defaults;
+    };
+
     static constexpr const char* ConstructorName = "New";
 
     BoundMember(const BoundClass& owner, std::string name, Kind kind);
 
+    const std::string& GetName() const { return _name; }
     Kind GetKind() const { return _kind; }
     bool IsWritable() const { return _setter.invoke; }
+
+    /// A function's, in the order in which a call tries them.
+    const std::vector<Overload>& GetOverloads() const { return _overloads; }
+
+    /// A variable's getter, which has nothing to invoke for a constant.
+    const Form& GetGetter() const { return _form; }
+    const Value& GetConstant() const { return _constant; }
 
     void AddOverload(const Form& form, Defaults defaults);
     void SetAccessors(const Form& getter, const Form& setter);
@@ -44,13 +60,6 @@ public:
     int Set(LuaStack& stack) const;
 
 private:
-    struct Overload {
-        bool Takes(int count) const;
-
-        Form form;
-        std::vector<Value> defaults;
-    };
-
     template <int (BoundMember::*Operation)(LuaStack&) const>
     static int Enter(lua_State* handle);
 

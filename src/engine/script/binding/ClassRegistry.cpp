@@ -99,6 +99,23 @@ const Ref<Object>& EnumBoxer::Intern(LuaState& state, int value) const {
     return state.GetClasses().Intern(*this, value);
 }
 
+std::string NameForScripts(const ClassRegistry& classes, const Type& type) {
+    return classes.PathOrNameOf(type);
+}
+
+std::string DescribeDelegate(const ClassRegistry& classes, const Type& boxType, Describer signature) {
+    const auto found = classes.GetDelegateTypes().find(&boxType);
+    const bool isNamed = found != classes.GetDelegateTypes().end() && !found->second.constructor.empty();
+    return isNamed ? found->second.constructor : signature(classes);
+}
+
+std::string DescribeFunction(const ClassRegistry& classes, std::span<const Describer> parameters, Describer result) {
+    std::string text = "function(";
+    for (const Describer& parameter : parameters)
+        text += (&parameter == parameters.data() ? "" : ", ") + parameter(classes);
+    return text + ")" + (result ? " -> " + result(classes) : "");
+}
+
 ClassRegistry::ClassRegistry(LuaState& state) : _state(state) {
     _state.Protect([this](LuaStack& stack) {
         lua_State* handle = stack.GetHandle();
@@ -129,8 +146,7 @@ BoundClass& ClassRegistry::Add(std::string_view name, const Type* type, const Ty
         return bound;
     }
     const bool goesByType = type && (name.empty() || IsGenericClass(*type));
-    BoundClass& bound =
-        _classes.emplace_back(_state, goesByType ? std::string(UnboxedName(*type)) : path, path, type, base);
+    BoundClass& bound = _classes.emplace_back(_state, goesByType ? NameOf(*type) : path, path, type, base);
     if (type) _byType[type] = &bound;
     _resolved.clear();
     if (name.empty()) return bound;
@@ -181,8 +197,24 @@ void ClassRegistry::BindFirstUse(const Type& type) {
     unit(_state);
 }
 
-void ClassRegistry::AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker) {
+void ClassRegistry::AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker, Describer signature) {
     _delegateMakers[&boxType] = maker;
+    _delegateTypes.try_emplace(&boxType, "", signature);
+}
+
+void ClassRegistry::NameDelegateType(const Type& boxType, std::string_view constructor, Describer signature) {
+    DelegateType& delegate = _delegateTypes.try_emplace(&boxType, "", signature).first->second;
+    if (!delegate.constructor.empty()) return;
+    delegate.constructor = PathOf(constructor);
+    if (const auto known = _byType.find(&boxType); known != _byType.end() && known->second->GetPath().empty())
+        known->second->SetName(delegate.constructor);
+}
+
+std::vector<std::string> ClassRegistry::GetFirstUsePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [type, firstUse] : _firstUses) paths.push_back(firstUse.path);
+    std::ranges::sort(paths);
+    return paths;
 }
 
 const BoundClass& ClassRegistry::Nearest(const Type& type) {
@@ -192,8 +224,21 @@ const BoundClass& ClassRegistry::Nearest(const Type& type) {
 }
 
 std::string ClassRegistry::NameOf(const Type& type) const {
+    if (const auto found = _byType.find(&type); found != _byType.end()) return found->second->GetName();
+    if (const auto delegate = _delegateTypes.find(&type); delegate != _delegateTypes.end())
+        return delegate->second.constructor.empty() ? delegate->second.signature(*this) : delegate->second.constructor;
+    return std::string(UnboxedName(type));
+}
+
+std::string ClassRegistry::PathOrNameOf(const Type& type) const {
     const auto found = _byType.find(&type);
-    return found == _byType.end() ? std::string(UnboxedName(type)) : found->second->GetName();
+    return found == _byType.end() || found->second->GetPath().empty() ? NameOf(type) : found->second->GetPath();
+}
+
+std::optional<int> ClassRegistry::NumberOf(const Object& enumValue) const {
+    for (const auto& [key, box] : _enumValues)
+        if (box.get() == &enumValue) return key.second;
+    return std::nullopt;
 }
 
 const Type* ClassRegistry::FindTypeOfTable(const void* table) const {

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/script/LuaState.h"
 
@@ -12,10 +14,27 @@ namespace Engine {
 /// The modules, classes, enumerations and delegate types of one state.
 class ClassRegistry {
 public:
+    /// A type of delegate that a Lua function can stand for. It goes by the path of its constructor, where scripts have
+    /// one, and else by its signature.
+    struct DelegateType {
+        std::string constructor;
+        /// Of the function that the delegate calls.
+        Describer signature;
+    };
+
     explicit ClassRegistry(LuaState& state);
 
     /// In the order they were bound.
     const std::deque<BoundClass>& GetAll() const { return _classes; }
+
+    /// By module: the functions of the module itself, in a class without a type whose path is the module's.
+    const std::map<std::string, BoundClass>& GetModuleFunctions() const { return _moduleFunctions; }
+
+    /// By the type of their boxes.
+    const std::unordered_map<const Type*, DelegateType>& GetDelegateTypes() const { return _delegateTypes; }
+
+    /// Of the classes that are still left to their first use, sorted.
+    std::vector<std::string> GetFirstUsePaths() const;
 
     void SetModule(std::string_view path);
 
@@ -23,13 +42,22 @@ public:
     BoundClass& Add(std::string_view name, const Type* type, const Type* base);
     void AddFunction(const char* name, const Form& form);
     void AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit);
-    void AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker);
+    void AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker, Describer signature);
+
+    /// Names the delegate type after the function of the current module that makes it.
+    void NameDelegateType(const Type& boxType, std::string_view constructor, Describer signature);
 
     /// The class of the type, or else of its nearest base that has one. Binds a first-use class on the way.
     const BoundClass& Nearest(const Type& type);
 
-    /// As scripts know the type.
+    /// As scripts know the type, and errors name it.
     std::string NameOf(const Type& type) const;
+
+    /// The path of the type's class table, where it has one, or else its name.
+    std::string PathOrNameOf(const Type& type) const;
+
+    /// The number of one of the values that an enumeration binds.
+    std::optional<int> NumberOf(const Object& enumValue) const;
 
     /// Null for what is no class table.
     const Type* FindTypeOfTable(const void* table) const;
@@ -71,6 +99,7 @@ private:
     std::unordered_map<const std::type_info*, Resolved> _resolved;
     std::unordered_map<const Type*, FirstUse> _firstUses;
     std::unordered_map<const Type*, LuaState::DelegateMaker> _delegateMakers;
+    std::unordered_map<const Type*, DelegateType> _delegateTypes;
     std::unordered_map<const Type*, Ref<Object>> _typeObjects;
     std::map<std::pair<const Type*, int>, Ref<Object>> _enumValues;
     int _identities = 0;

@@ -20,7 +20,7 @@ public:
 
     template <class Callable>
     ClassTable& Method(const char* name, Callable method, std::same_as<Defaults> auto... defaults) {
-        _class.AddFunction(name, Forms::Of<T>(method), std::move(defaults)...);
+        _class.AddFunction(name, MethodForm(method), std::move(defaults)...);
         return *this;
     }
 
@@ -28,7 +28,8 @@ public:
     template <class Callable>
     ClassTable& Function(const char* name, Callable function, std::same_as<Defaults> auto... defaults) {
         static_assert(!std::is_member_pointer_v<Callable>);
-        return Method(name, function, std::move(defaults)...);
+        _class.AddFunction(name, Forms::Of<T>(function), std::move(defaults)...);
+        return *this;
     }
 
     template <class... Signatures>
@@ -81,7 +82,7 @@ public:
     /// `GetItem` and `SetItem`, and the proxy `this`, which takes any key in brackets.
     template <class Getter, class Setter>
     ClassTable& Indexer(Getter getter, Setter setter) {
-        _class.AddIndexer(Forms::Of<T>(getter), Forms::Of<T>(setter));
+        _class.AddIndexer(MethodForm(getter), MethodForm(setter));
         return *this;
     }
 
@@ -92,6 +93,13 @@ public:
     }
 
 private:
+    template <class Callable>
+    static Form MethodForm(Callable method) {
+        Form form = Forms::Of<T>(method);
+        form.isMethod = true;
+        return form;
+    }
+
     template <class... P>
     static auto Construct(P... arguments) {
         if constexpr (Referenced<T>) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,6 +13,31 @@
 #include "engine/script/binding/LuaStack.h"
 
 namespace Engine {
+
+class ClassRegistry;
+
+/// Names the type of a parameter or result as scripts know it, for the reference of what they can call.
+using Describer = std::string (*)(const ClassRegistry&);
+
+/// The path of the type's class table, or else the name that errors give it.
+std::string NameForScripts(const ClassRegistry& classes, const Type& type);
+
+/// The name of the delegate type's constructor, or else its signature.
+std::string DescribeDelegate(const ClassRegistry& classes, const Type& boxType, Describer signature);
+
+/// "function(number, string) -> boolean".
+std::string DescribeFunction(const ClassRegistry& classes, std::span<const Describer> parameters, Describer result);
+
+template <const char* Word>
+std::string Describe(const ClassRegistry&) {
+    return Word;
+}
+
+namespace Words {
+inline constexpr char Any[] = "any", Ignored[] = "ignored", Boolean[] = "boolean", Number[] = "number",
+                      Integer[] = "integer", Int64[] = "int64", String[] = "string", Bytes[] = "bytes",
+                      Function[] = "function", Table[] = "table", Type[] = "type";
+}  // namespace Words
 
 /// As the last parameter, all the remaining values; as a result, that many results.
 template <class T>
@@ -25,9 +52,11 @@ template <class T>
 concept Referenced = std::is_polymorphic_v<T>;
 
 /// How a C++ type crosses to and from Lua: `Test` says whether a value fits without conversion, `Read` fetches it or
-/// throws, and `Push` pushes it. This one carries a plain value in a box, and reads it in place.
+/// throws, `Push` pushes it, and `Describe` names it for the reference. This one carries a plain value in a box, and
+/// reads it in place.
 template <class T>
 struct ConvertBoxed {
+    static std::string Describe(const ClassRegistry& classes) { return NameForScripts(classes, TypeOf<Boxed<T>>()); }
     static bool Test(const LuaStack& stack, int index) { return stack.FindObject(index, TypeOf<Boxed<T>>()); }
     static T& Read(LuaStack& stack, int index) {
         return static_cast<Boxed<T>&>(stack.RequireObject(index, TypeOf<Boxed<T>>())).value;
@@ -54,23 +83,27 @@ struct TestNothing {
 
 template <>
 struct Convert<Ignored> : TestNothing {
+    static constexpr Describer Describe = Engine::Describe<Words::Ignored>;
     static Ignored Read(LuaStack&, int) { return {}; }
 };
 
 template <>
 struct Convert<Value> : TestNothing {
+    static constexpr Describer Describe = Engine::Describe<Words::Any>;
     static Value Read(LuaStack& stack, int index) { return stack.ReadValue(index); }
     static void Push(LuaStack& stack, const Value& value) { stack.PushValue(value); }
 };
 
 template <>
 struct Convert<bool> : TestKind<LuaStack::Kind::Flag> {
+    static constexpr Describer Describe = Engine::Describe<Words::Boolean>;
     static bool Read(LuaStack& stack, int index) { return stack.ReadFlag(index); }
     static void Push(LuaStack& stack, bool flag) { stack.PushFlag(flag); }
 };
 
 template <std::floating_point T>
 struct Convert<T> : TestKind<LuaStack::Kind::Number> {
+    static constexpr Describer Describe = Engine::Describe<Words::Number>;
     static T Read(LuaStack& stack, int index) { return static_cast<T>(stack.ReadNumber(index)); }
     static void Push(LuaStack& stack, T number) { stack.PushNumber(number); }
 };
@@ -79,6 +112,7 @@ struct Convert<T> : TestKind<LuaStack::Kind::Number> {
 template <std::integral T>
 struct Convert<T> {
     static constexpr bool IsWide = sizeof(T) == sizeof(std::int64_t);
+    static constexpr Describer Describe = Engine::Describe < IsWide ? Words::Int64 : Words::Integer > ;
 
     static bool Test(const LuaStack& stack, int index) {
         return stack.KindAt(index) == LuaStack::Kind::Number ||
@@ -94,6 +128,7 @@ struct Convert<T> {
 
 template <>
 struct Convert<std::string_view> : TestKindOrNil<LuaStack::Kind::Text> {
+    static constexpr Describer Describe = Engine::Describe<Words::String>;
     static std::string_view Read(LuaStack& stack, int index) { return stack.ReadText(index); }
     static void Push(LuaStack& stack, std::string_view text) { stack.PushText(text); }
 };
@@ -105,12 +140,14 @@ struct Convert<std::string> : Convert<std::string_view> {
 
 template <>
 struct Convert<const char*> {
+    static constexpr Describer Describe = Engine::Describe<Words::String>;
     static void Push(LuaStack& stack, const char* text) { stack.PushText(text); }
 };
 
 /// From a Lua string or a byte-array object; to a byte-array object.
 template <>
 struct Convert<ByteSpan> {
+    static constexpr Describer Describe = Engine::Describe<Words::Bytes>;
     static bool Test(const LuaStack& stack, int index) {
         return stack.IsNilOr(index, LuaStack::Kind::Text) || ConvertBoxed<Bytes>::Test(stack, index);
     }
@@ -182,6 +219,7 @@ struct Convert<T> {
         }
     }
 
+    static std::string Describe(const ClassRegistry& classes) { return NameForScripts(classes, TypeOf<T>()); }
     static bool Test(const LuaStack& stack, int index) { return stack.FindObject(index, TypeOf<T>()); }
     static T& Read(LuaStack& stack, int index) { return Cast(stack.RequireObject(index, TypeOf<T>())); }
     static void Push(LuaStack& stack, const T& object) { stack.PushObject(dynamic_cast<const Object*>(&object)); }
@@ -191,6 +229,8 @@ struct Convert<T> {
 template <class T>
 struct Convert<T*> {
     using Required = Convert<std::remove_const_t<T>>;
+
+    static constexpr Describer Describe = Required::Describe;
 
     static bool Test(const LuaStack& stack, int index) { return stack.IsNil(index) || Required::Test(stack, index); }
     static T* Read(LuaStack& stack, int index) { return stack.IsNil(index) ? nullptr : &Required::Read(stack, index); }
@@ -211,6 +251,8 @@ struct Convert<Ref<T>> : ConvertRef<T> {};
 
 template <class T, LuaStack::Kind Expected>
 struct ConvertReference : TestKindOrNil<Expected> {
+    static constexpr Describer Describe =
+        Engine::Describe < Expected == LuaStack::Kind::Function ? Words::Function : Words::Table > ;
     static Ref<T> Read(LuaStack& stack, int index) { return As<T>(stack.ReadReference(index, Expected)); }
     static void Push(LuaStack& stack, const Ref<T>& reference) { stack.PushObject(reference.get()); }
 };
@@ -224,6 +266,7 @@ struct Convert<Ref<ScriptTable>> : ConvertReference<ScriptTable, LuaStack::Kind:
 /// From a type object, a class table or the name of a registered class.
 template <>
 struct Convert<Type> {
+    static constexpr Describer Describe = Engine::Describe<Words::Type>;
     static bool Test(const LuaStack& stack, int index) { return stack.FindType(index); }
     static const Type& Read(LuaStack& stack, int index) {
         if (const Type* type = stack.FindType(index)) return *type;
@@ -245,9 +288,35 @@ struct TaggedDelegate {
     Plain delegate;
 };
 
+template <class T>
+struct Results;
+
+template <class T>
+constexpr Describer DescribeResult() {
+    if constexpr (std::is_void_v<T>) {
+        return nullptr;
+    } else {
+        return Results<std::remove_cvref_t<T>>::Describe;
+    }
+}
+
+template <class D>
+struct DelegateSignature : DelegateSignature<typename D::Plain> {};
+
+template <class R, class... Args>
+struct DelegateSignature<Delegate<R(Args...)>> {
+    static constexpr std::array<Describer, sizeof...(Args)> Parameters{Convert<std::remove_cvref_t<Args>>::Describe...};
+    static std::string Describe(const ClassRegistry& classes) {
+        return DescribeFunction(classes, Parameters, DescribeResult<R>());
+    }
+};
+
 /// A Lua function is read as a delegate, but passes no test for one: only a delegate of exactly that type does.
 template <class D>
 struct ConvertDelegate {
+    static std::string Describe(const ClassRegistry& classes) {
+        return DescribeDelegate(classes, TypeOf<Boxed<D>>(), DelegateSignature<D>::Describe);
+    }
     static bool Test(const LuaStack& stack, int index) {
         return stack.IsNil(index) || ConvertBoxed<D>::Test(stack, index);
     }
@@ -268,6 +337,7 @@ struct Convert<TaggedDelegate<Tag, Signature>> : ConvertDelegate<TaggedDelegate<
 
 template <class T>
 struct Convert<std::optional<T>> {
+    static constexpr Describer Describe = Convert<T>::Describe;
     static bool Test(const LuaStack& stack, int index) { return stack.IsNil(index) || Convert<T>::Test(stack, index); }
     static std::optional<T> Read(LuaStack& stack, int index) {
         if (stack.IsNil(index)) return std::nullopt;
@@ -281,6 +351,9 @@ struct Convert<std::optional<T>> {
 /// A copy: from a table, an array object, a list or nil; to an array object.
 template <class T>
 struct Convert<std::vector<T>> {
+    static std::string Describe(const ClassRegistry& classes) {
+        return fmt::format("array of {}", Convert<T>::Describe(classes));
+    }
     static bool Test(const LuaStack& stack, int index) {
         return stack.IsSequence(index) || Convert<List<T>>::Test(stack, index);
     }
@@ -309,6 +382,9 @@ struct Convert<Ref<List<T>>> : ConvertRef<List<T>> {
 
 template <class T>
 struct Convert<Variadic<T>> {
+    static std::string Describe(const ClassRegistry& classes) {
+        return fmt::format("{}...", Convert<T>::Describe(classes));
+    }
     static bool Test(const LuaStack& stack, int index) {
         for (; index <= stack.Count(); ++index)
             if (!Convert<T>::Test(stack, index)) return false;
@@ -339,5 +415,18 @@ int PushResults(LuaStack& stack, const Variadic<T>& results) {
     for (const T& result : results) Convert<T>::Push(stack, result);
     return static_cast<int>(results.size());
 }
+
+/// Names what a bound function gives, as `PushResults` pushes it.
+template <class T>
+struct Results {
+    static constexpr Describer Describe = Convert<T>::Describe;
+};
+
+template <class First, class Second>
+struct Results<std::pair<First, Second>> {
+    static std::string Describe(const ClassRegistry& classes) {
+        return fmt::format("{}, {}", Results<First>::Describe(classes), Results<Second>::Describe(classes));
+    }
+};
 
 }  // namespace Engine

@@ -33,6 +33,15 @@ struct Form {
 
     /// The bytes of a pointer to a function, a variable or a member.
     std::array<std::uintptr_t, 2> target{};
+
+    // What the reference of the script surface says of it; no call reads these.
+
+    /// One for each parameter, as `tests`.
+    std::span<const Describer> parameters;
+    /// Null when it gives nothing.
+    Describer result = nullptr;
+    /// Whether scripts call it on an object, with a colon: the first parameter is that object.
+    bool isMethod = false;
 };
 
 namespace Forms {
@@ -65,6 +74,9 @@ inline constexpr bool IsVariadic<Variadic<T>> = true;
 template <class... P>
 inline constexpr std::array<Form::Test, sizeof...(P)> Tests{&Parameter<P>::Test...};
 
+template <class... P>
+inline constexpr std::array<Describer, sizeof...(P)> Describers{Parameter<P>::Describe...};
+
 /// A call as a constructor, because only braces have their arguments evaluated in order.
 template <class Target, class... P>
 struct Invocation {
@@ -95,18 +107,23 @@ Form Over(Target target, Form form) {
 
 template <class... P, class Target>
 Form Calling(Target target) {
-    return Over(target, {&Invocation<Target, P...>::Invoke, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)});
+    Form form{&Invocation<Target, P...>::Invoke, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)};
+    form.parameters = Describers<P...>;
+    form.result = DescribeResult<std::invoke_result_t<Target, Argument<P>...>>();
+    return Over(target, form);
 }
 
 template <class Self, class... P, class Member>
 Form CallingMember(Member member) {
+    Form form;
     if constexpr (Referenced<Self>) {
-        Form form = Calling<Receiver<Self>, P...>(member);
+        form = Calling<Receiver<Self>, P...>(member);
         form.receiver = &TypeOf<Self>();
-        return form;
     } else {
-        return Calling<Self&, P...>(member);
+        form = Calling<Self&, P...>(member);
     }
+    form.isMethod = true;
+    return form;
 }
 
 /// The form of a function, of a method or data member of `Self`, or of a lambda without captures.
@@ -146,8 +163,9 @@ Form Writing(T Class::*field) {
 
 template <class T>
 Form Reading(T* variable) {
-    return Over(variable,
-                {[](LuaStack& stack, const Form& form) { return PushResults(stack, *form.GetTarget<T*>()); }});
+    Form form{[](LuaStack& stack, const Form& form) { return PushResults(stack, *form.GetTarget<T*>()); }};
+    form.result = DescribeResult<T>();
+    return Over(variable, form);
 }
 
 template <class T>
