@@ -112,7 +112,8 @@ struct Convert<T> : TestKind<LuaStack::Kind::Number> {
 template <std::integral T>
 struct Convert<T> {
     static constexpr bool IsWide = sizeof(T) == sizeof(std::int64_t);
-    static constexpr Describer Describe = Engine::Describe < IsWide ? Words::Int64 : Words::Integer > ;
+    static constexpr const char* Word = IsWide ? Words::Int64 : Words::Integer;
+    static constexpr Describer Describe = Engine::Describe<Word>;
 
     static bool Test(const LuaStack& stack, int index) {
         return stack.KindAt(index) == LuaStack::Kind::Number ||
@@ -251,8 +252,8 @@ struct Convert<Ref<T>> : ConvertRef<T> {};
 
 template <class T, LuaStack::Kind Expected>
 struct ConvertReference : TestKindOrNil<Expected> {
-    static constexpr Describer Describe =
-        Engine::Describe < Expected == LuaStack::Kind::Function ? Words::Function : Words::Table > ;
+    static constexpr const char* Word = Expected == LuaStack::Kind::Function ? Words::Function : Words::Table;
+    static constexpr Describer Describe = Engine::Describe<Word>;
     static Ref<T> Read(LuaStack& stack, int index) { return As<T>(stack.ReadReference(index, Expected)); }
     static void Push(LuaStack& stack, const Ref<T>& reference) { stack.PushObject(reference.get()); }
 };
