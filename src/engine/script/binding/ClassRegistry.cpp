@@ -1,5 +1,6 @@
 #include "engine/script/binding/ClassRegistry.h"
 
+#include <algorithm>
 #include <lua.hpp>
 
 #include "engine/core/Error.h"
@@ -199,11 +200,11 @@ void ClassRegistry::BindFirstUse(const Type& type) {
 
 void ClassRegistry::AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker, Describer signature) {
     _delegateMakers[&boxType] = maker;
-    _delegateTypes.try_emplace(&boxType, "", signature);
+    _delegateTypes.try_emplace(&boxType, DelegateType{"", signature});
 }
 
 void ClassRegistry::NameDelegateType(const Type& boxType, std::string_view constructor, Describer signature) {
-    DelegateType& delegate = _delegateTypes.try_emplace(&boxType, "", signature).first->second;
+    DelegateType& delegate = _delegateTypes.try_emplace(&boxType, DelegateType{"", signature}).first->second;
     if (!delegate.constructor.empty()) return;
     delegate.constructor = PathOf(constructor);
     if (const auto known = _byType.find(&boxType); known != _byType.end() && known->second->GetPath().empty())
@@ -213,7 +214,7 @@ void ClassRegistry::NameDelegateType(const Type& boxType, std::string_view const
 std::vector<std::string> ClassRegistry::GetFirstUsePaths() const {
     std::vector<std::string> paths;
     for (const auto& [type, firstUse] : _firstUses) paths.push_back(firstUse.path);
-    std::ranges::sort(paths);
+    std::sort(paths.begin(), paths.end());
     return paths;
 }
 
