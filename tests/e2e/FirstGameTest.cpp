@@ -6,17 +6,19 @@ namespace {
 
 using Testing::Program, Testing::SampleGame;
 
-// The game of the first-game guide, built and played as the guide says, so that the guide cannot rot.
+const std::string Programs = PROGRAMS, Project = PROJECT;
+
+// The game of the first-game guide, built, served and played as the guide says, so that the guide cannot rot.
 TEST(FirstGame, OpensItsPanelWhoseButtonToastsAndWhoseListAlerts) {
     const Testing::TempFolder folder;
     const std::filesystem::path out = folder / "out";
-    Program tool({PROGRAMS "/brasca-content", "build", PROJECT "/docs/first-game", out});
+    Program tool({Programs + "/brasca-content", "build", Project + "/docs/first-game", out});
     ASSERT_EQ(tool.Finish(), EXIT_SUCCESS) << tool.GetOutput();
 
-    Program server({PROGRAMS "/brasca-devserver", "--root", out, "--config", PROJECT "/sample/config.json", "--port", "0"});
+    Program server(
+        {Programs + "/brasca-devserver", "--root", out, "--config", Project + "/sample/config.json", "--port", "0"});
     const std::string url = server.Await("listening on ");
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the folder's macro and the name form one path
-    Program game({"env", Testing::NoLeakChecks, PROGRAMS "/brasca", "--headless", "--size", "640x360", "--package",
+    Program game({"env", Testing::NoLeakChecks, Programs + "/brasca", "--headless", "--size", "640x360", "--package",
                   out / "package", "--data", folder / "data", "--config-server", url});
     game.Await("first game: main");
     EXPECT_EQ(game.Await("first game: home "), "20");
