@@ -18,12 +18,12 @@ using Engine::Application, Engine::HostBridge, Engine::KeyCode;
 using testing::ElementsAre, testing::IsEmpty, testing::WithParamInterface;
 using Testing::Frames, Testing::Hands;
 
-/// Notes each call as the function's name with its arguments in brackets.
+/// Notes each call as the function's name with its arguments quoted in brackets.
 struct Scripts final : Testing::QuietScripts {
     std::optional<Values> CallFunction(const std::string& moduleName, const std::string& funcName, bool,
                                        const Values& args) override {
         std::string call = (moduleName.empty() ? "" : moduleName + ".") + funcName + "(";
-        for (const Value& arg : args) call += (&arg == args.data() ? "" : ", ") + arg.ToString();
+        for (const Value& arg : args) call += (&arg == args.data() ? "\"" : ", \"") + arg.ToString() + "\"";
         calls.push_back(call + ")");
         return {};
     }
@@ -73,8 +73,8 @@ TEST_F(Starter, OnlyTheFirstStartTextStartsTheGameAndEveryOtherTextCallsTheScrip
 
     EXPECT_THAT(heard->notes, ElementsAre("StartUp:"));
     EXPECT_EQ(App::startUpParam, "season 3");
-    EXPECT_THAT(scripts->calls,
-                ElementsAre("startup(early)", "StartUp(again)", "foo(bar)", "noComma()", "()", "StartUp()"));
+    EXPECT_THAT(scripts->calls, ElementsAre(R"(startup("early"))", R"(StartUp("again"))", R"(foo("bar"))",
+                                            R"(noComma(""))", R"((""))", R"(StartUp(""))"));
 }
 
 TEST_F(Starter, AStartTextWithoutAParameterStartsWithAnEmptyOne) {
