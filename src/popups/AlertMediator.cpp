@@ -6,7 +6,7 @@ void AlertMediator::Fill(const Data& data) {
     SetText("Panel/Title", data.GetString("title"));
     SetText("Panel/Message", data.GetString("message"));
     for (const char* button : {"Panel/BtnConfirm", "Panel/BtnClose"})
-        SetClick(button, data.Get<Action>("onCloseAction"));
+        SetClick(button, GetAction(data, "onCloseAction"));
     SetLabel("Panel/BtnConfirm", data.GetString("closeText"), "Popup.Confirm");
 }
 

@@ -5,9 +5,8 @@ namespace Tovarin::Qor::UI {
 void ConfirmMediator::Fill(const Data& data) {
     SetText("Panel/Title", data.GetString("title"));
     SetText("Panel/Message", data.GetString("message"));
-    SetClick("Panel/BtnConfirm", data.Get<Action>("onConfirmAction"));
-    for (const char* button : {"Panel/BtnCancel", "Panel/BtnClose"})
-        SetClick(button, data.Get<Action>("onCloseAction"));
+    SetClick("Panel/BtnConfirm", GetAction(data, "onConfirmAction"));
+    for (const char* button : {"Panel/BtnCancel", "Panel/BtnClose"}) SetClick(button, GetAction(data, "onCloseAction"));
     SetLabel("Panel/BtnConfirm", data.GetString("confirmText"), "Popup.Confirm");
     SetLabel("Panel/BtnCancel", data.GetString("closeText"), "Popup.Cancel");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text/UiText.h"
 #include "resources/LanguageManager.h"
+#include "services/GameUtils.h"
 #include "widgets/EventUtils.h"
 #include "widgets/buttons/ButtonEx.h"
 
@@ -14,6 +15,10 @@ void PopupMediator::HandleNotification(const Ref<INotification>& notification) {
 
 void PopupMediator::Show(const Ref<Data>& data) {
     if (data && GetViewObject()) Fill(*data);
+}
+
+Action PopupMediator::GetAction(const Data& data, const char* key) {
+    return GameUtils::AsAction<>(data.Get(key));
 }
 
 void PopupMediator::SetText(std::string_view path, const std::string& text) const {

@@ -21,6 +21,9 @@ protected:
 
     virtual void Fill(const Data& data) = 0;
 
+    /// The record's callback at that key, given by the client or as a script's function; none for anything else.
+    static Action GetAction(const Data& data, const char* key);
+
     /// Sets the label at that path, shaped for the language.
     void SetText(std::string_view path, const std::string& text) const;
 

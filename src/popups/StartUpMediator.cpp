@@ -42,6 +42,11 @@ void StartUpMediator::Start() {
     logo->SetColor(Engine::Color::White);
 }
 
+void StartUpMediator::OnEnable() {
+    ViewMediator::OnEnable();
+    if (IsShown()) App::Instance()->LoadLoginScene();
+}
+
 void StartUpMediator::OnDisable() {
     ViewMediator::OnDisable();
     if (const auto scene = Engine::Scene::Find(App::LoginScene)) scene->Close();

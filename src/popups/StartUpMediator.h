@@ -17,6 +17,9 @@ public:
     std::vector<std::string> ListNotifications() override;
     void HandleNotification(const Ref<INotification>& notification) override;
     void Start() override;
+
+    /// A hidden panel that is shown again has started already, and takes the login scene back here.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

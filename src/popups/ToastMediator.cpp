@@ -16,7 +16,7 @@ void ToastMediator::Fill(const Data& data) {
     provider->CancelCallLater(_closeHandle);
     _closeHandle = provider->CallLater(ClosePanel, data.GetFloat("closeDelay"));
 
-    const auto onClick = data.Get<Action>("onClickAction");
+    const auto onClick = GetAction(data, "onClickAction");
     SetClick("Panel", onClick ? Action(ClosePanel) += onClick : Action());
 }
 

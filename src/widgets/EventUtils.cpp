@@ -18,20 +18,60 @@ public:
     const Action action;
 };
 
-/// A widget's event for a kind, or null for a kind that it does not answer to, which these ignore.
+/// Where a widget keeps its event for a kind, and how the event is named in an error. A null place is a kind that the
+/// widget does not answer to, which the operations ignore; a place that holds no event is a script's doing.
 template <class Event>
-void AddTo(const Ref<Event>& event, const Action& action) {
-    if (event) event->AddListener(action);
+struct EventPlace {
+    Ref<Event>* event = nullptr;
+    const char* name = nullptr;
+
+    Ref<Event> Get() const { return event ? *event : nullptr; }
+};
+
+/// Adding to a missing event is an error, since the action would be lost; removing from one leaves nothing to do.
+template <class Event>
+void AddTo(const EventPlace<Event>& place, const Action& action) {
+    if (place.event) Require(*place.event, place.name).AddListener(action);
 }
 
 template <class Event>
-void RemoveFrom(const Ref<Event>& event, const Action& action) {
-    if (event) event->RemoveListener(action);
+void RemoveFrom(const EventPlace<Event>& place, const Action& action) {
+    if (const Ref<Event> event = place.Get()) event->RemoveListener(action);
 }
 
 template <class Event>
-void Empty(const Ref<Event>& event) {
-    if (event) event->RemoveAllListeners();
+void Empty(const EventPlace<Event>& place) {
+    if (const Ref<Event> event = place.Get()) event->RemoveAllListeners();
+}
+
+EventPlace<ButtonEx::ButtonClickedEvent> ButtonEventOf(ButtonEx& target, EventUtils::Kind kind) {
+    switch (kind) {
+        case EventUtils::Kind::PointerEnter: return {&target.onPointerEnter, "the button's onPointerEnter"};
+        case EventUtils::Kind::PointerExit: return {&target.onPointerExit, "the button's onPointerExit"};
+        case EventUtils::Kind::PointerDown: return {&target.onPointerDown, "the button's onPointerDown"};
+        case EventUtils::Kind::PointerUp: return {&target.onPointerUp, "the button's onPointerUp"};
+        case EventUtils::Kind::PointerClick: return {&target.onClick, "the button's onClick"};
+        default: return {};
+    }
+}
+
+EventPlace<DraggableItem::DragEvent> DraggableItemEventOf(DraggableItem& target, EventUtils::Kind kind) {
+    switch (kind) {
+        case EventUtils::Kind::PointerClick: return {&target.onClick, "the draggable item's onClick"};
+        case EventUtils::Kind::Drag: return {&target.onDrag, "the draggable item's onDrag"};
+        case EventUtils::Kind::BeginDrag: return {&target.onBeginDrag, "the draggable item's onBeginDrag"};
+        case EventUtils::Kind::EndDrag: return {&target.onEndDrag, "the draggable item's onEndDrag"};
+        default: return {};
+    }
+}
+
+EventPlace<DroppableItem::DragEvent> DroppableItemEventOf(DroppableItem& target, EventUtils::Kind kind) {
+    switch (kind) {
+        case EventUtils::Kind::PointerEnter: return {&target.onPointerEnter, "the droppable item's onPointerEnter"};
+        case EventUtils::Kind::PointerExit: return {&target.onPointerExit, "the droppable item's onPointerExit"};
+        case EventUtils::Kind::Drop: return {&target.onDrop, "the droppable item's onDrop"};
+        default: return {};
+    }
 }
 
 void RemoveEntries(EventTrigger& trigger, EventUtils::Kind kind, const auto& shouldGo) {
@@ -69,69 +109,51 @@ void EventUtils::RemoveAllListeners(const Ref<Object>& target, Kind kind) {
 }
 
 Ref<ButtonEx::ButtonClickedEvent> EventUtils::DetectButtonEvent(ButtonEx& target, Kind kind) {
-    switch (kind) {
-        case Kind::PointerEnter: return target.onPointerEnter;
-        case Kind::PointerExit: return target.onPointerExit;
-        case Kind::PointerDown: return target.onPointerDown;
-        case Kind::PointerUp: return target.onPointerUp;
-        case Kind::PointerClick: return target.onClick;
-        default: return nullptr;
-    }
+    return ButtonEventOf(target, kind).Get();
 }
 
 void EventUtils::AddButtonListener(ButtonEx& target, Kind kind, const Action& action) {
-    AddTo(DetectButtonEvent(target, kind), action);
+    AddTo(ButtonEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveButtonListener(ButtonEx& target, Kind kind, const Action& action) {
-    RemoveFrom(DetectButtonEvent(target, kind), action);
+    RemoveFrom(ButtonEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveButtonAllListeners(ButtonEx& target, Kind kind) {
-    Empty(DetectButtonEvent(target, kind));
+    Empty(ButtonEventOf(target, kind));
 }
 
 Ref<DraggableItem::DragEvent> EventUtils::DetectDraggableItemEvent(DraggableItem& target, Kind kind) {
-    switch (kind) {
-        case Kind::PointerClick: return target.onClick;
-        case Kind::Drag: return target.onDrag;
-        case Kind::BeginDrag: return target.onBeginDrag;
-        case Kind::EndDrag: return target.onEndDrag;
-        default: return nullptr;
-    }
+    return DraggableItemEventOf(target, kind).Get();
 }
 
 void EventUtils::AddDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
-    AddTo(DetectDraggableItemEvent(target, kind), action);
+    AddTo(DraggableItemEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveDraggableItemListener(DraggableItem& target, Kind kind, const Action& action) {
-    RemoveFrom(DetectDraggableItemEvent(target, kind), action);
+    RemoveFrom(DraggableItemEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveDraggableItemAllListeners(DraggableItem& target, Kind kind) {
-    Empty(DetectDraggableItemEvent(target, kind));
+    Empty(DraggableItemEventOf(target, kind));
 }
 
 Ref<DroppableItem::DragEvent> EventUtils::DetectDroppableItemEvent(DroppableItem& target, Kind kind) {
-    switch (kind) {
-        case Kind::PointerEnter: return target.onPointerEnter;
-        case Kind::PointerExit: return target.onPointerExit;
-        case Kind::Drop: return target.onDrop;
-        default: return nullptr;
-    }
+    return DroppableItemEventOf(target, kind).Get();
 }
 
 void EventUtils::AddDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
-    AddTo(DetectDroppableItemEvent(target, kind), action);
+    AddTo(DroppableItemEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveDroppableItemListener(DroppableItem& target, Kind kind, const Action& action) {
-    RemoveFrom(DetectDroppableItemEvent(target, kind), action);
+    RemoveFrom(DroppableItemEventOf(target, kind), action);
 }
 
 void EventUtils::RemoveDroppableItemAllListeners(DroppableItem& target, Kind kind) {
-    Empty(DetectDroppableItemEvent(target, kind));
+    Empty(DroppableItemEventOf(target, kind));
 }
 
 void EventUtils::AddEventTriggerListener(EventTrigger& trigger, Kind kind, const TriggerAction& action) {
@@ -150,13 +172,13 @@ void EventUtils::RemoveEventTriggerAllListeners(EventTrigger& trigger, Kind kind
 }
 
 void EventUtils::AddClick(const Ref<Object>& target, const Action& action) {
-    if (const auto button = As<ButtonEx>(target)) return button->onClick->AddListener(action);
+    if (const auto button = As<ButtonEx>(target)) return AddButtonListener(*button, Kind::PointerClick, action);
     if (const auto trigger = As<EventTrigger>(target)) return AddListener(trigger, Kind::PointerClick, action);
     if (const auto button = As<Engine::Button>(target)) button->onClick->AddListener(action);
 }
 
 void EventUtils::RemoveClick(const Ref<Object>& target) {
-    if (const auto button = As<ButtonEx>(target)) return button->onClick->RemoveAllListeners();
+    if (const auto button = As<ButtonEx>(target)) return RemoveButtonAllListeners(*button, Kind::PointerClick);
     if (const auto trigger = As<EventTrigger>(target))
         return RemoveEventTriggerAllListeners(*trigger, Kind::PointerClick);
     if (const auto button = As<Engine::Button>(target)) button->onClick->RemoveAllListeners();
@@ -168,11 +190,11 @@ void EventUtils::SetClick(const Ref<Object>& target, const Action& action) {
 }
 
 void EventUtils::AddLongClick(ButtonEx& target, const Action& action) {
-    Require(target.onLongClick, "the long click event").AddListener(action);
+    Require(target.onLongClick, "the button's onLongClick").AddListener(action);
 }
 
 void EventUtils::RemoveLongClick(ButtonEx& target) {
-    Require(target.onLongClick, "the long click event").RemoveAllListeners();
+    if (target.onLongClick) target.onLongClick->RemoveAllListeners();
 }
 
 void EventUtils::AddToggleChanged(Engine::Toggle& toggle, const Delegate<void(bool)>& action) {

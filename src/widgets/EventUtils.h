@@ -23,7 +23,8 @@ public:
     static void RemoveListener(const Ref<Object>& target, Kind kind, const Action& action);
     static void RemoveAllListeners(const Ref<Object>& target, Kind kind);
 
-    /// Null for a kind that the button does not answer to, which the three below ignore.
+    /// Null for a kind that the button does not answer to, which the three below ignore, and for an event that a script
+    /// set to nil, which adding to raises an error for and removing from passes over.
     static Ref<UI::ButtonEx::ButtonClickedEvent> DetectButtonEvent(UI::ButtonEx& target, Kind kind);
     static void AddButtonListener(UI::ButtonEx& target, Kind kind, const Action& action);
     static void RemoveButtonListener(UI::ButtonEx& target, Kind kind, const Action& action);

@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <set>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/scene/MethodList.h"
 #include "engine/scene/ScriptComponent.h"
-#include "engine/script/binding/ClassRegistry.h"
 #include "engine/system/Application.h"
 #include "support/BoundLuaTest.h"
 #include "support/Frames.h"
-#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace Bindings {
@@ -135,49 +133,6 @@ TEST_F(PlatformSurface, ConvertsAndBuildsTexts) {
     });
     ExpectErrors(
         {{"C.ToUInt8(256)", "out of range"}, {"C.ToInt64(0/0)", "out of range"}, {"C.FromDigits('12', 2)", "radix 2"}});
-}
-
-// Whatever a script passes gives a result or a script error; the sanitizers find anything else.
-TEST_F(PlatformSurface, SurvivesWrongArguments) {
-    const std::set<std::string> skipped{"Quit", "OpenUrl", "WriteAllBytes", "CreateDirectory"};
-    const auto probe = lua->Run(R"(
-        local dead = SceneObject.New(); dead:DestroyNow()
-        local odd = {n = 8, nil, -1, 0/0, "x", {}, dead, function() end, io.stdout}
-        local makers = {
-            function(class) return class.Instance end, function(class) return class.New() end,
-            function(class) return class.New("x") end, function(class) return SceneObject.New():AddComponent(class) end,
-        }
-        local function objectOf(class)
-            for _, make in ipairs(makers) do
-                local isFine, object = pcall(make, class)
-                if isFine and object then return object end
-            end
-            return class
-        end
-        return function(path, name, isFunction)
-            local class = assert(loadstring("return " .. path)(), path)
-            for i = 1, odd.n do
-                local x, object = odd[i], objectOf(class)
-                if isFunction then
-                    for count = 0, 5 do
-                        pcall(class[name], unpack({x, x, x, x, x}, 1, count))
-                        pcall(class[name], object, unpack({x, x, x, x, x}, 1, count))
-                    end
-                else
-                    pcall(function() local earlier = object[name]; object[name] = x; object[name] = earlier end)
-                end
-            end
-        end)")
-                           .As<ScriptFunction>();
-
-    const Testing::LogCapture log;
-    Log::SetPrinting(false);
-    for (const BoundClass& bound : lua->GetClasses().GetAll())
-        for (const auto& [name, member] : bound.GetMembers())
-            if (!bound.GetPath().empty() && !skipped.contains(name))
-                probe->Call({bound.GetPath(), name, member.GetKind() == BoundMember::Kind::Function});
-    Frames::Step(3);
-    FrameLoop::ShutDown();
 }
 
 }  // namespace

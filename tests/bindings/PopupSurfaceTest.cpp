@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bindings/Unit.h"
@@ -106,6 +107,31 @@ TEST_F(PopupSurface, TheNoticeIsShownByItsStaticsAndTunedByItsSettings) {
     lua->Run("popups:ShowNotice('Final'); popups:CloseNotice()");
     EXPECT_EQ(TextAfter(1, "Message"), "nothing");
     ExpectErrors({{"NoticeMediator.Layer = 2", "Layer"}});
+}
+
+TEST_F(PopupSurface, AScriptFillsAnOpenPopupAnewAndItsButtonsCallTheScriptsFunctions) {
+    struct Case {
+        const char *show, *notification, *key, *button, *close;
+    };
+    for (const auto& [show, notification, key, button, close] :
+         {Case{"ShowAlert('Friendly', 'On Sunday')", "SetAlertData", "onCloseAction", "BtnClose", "CloseAlert"},
+          {"ShowConfirm('Friendly', 'On Sunday')", "SetConfirmData", "onConfirmAction", "BtnConfirm", "CloseConfirm"},
+          {"ShowToast('On Sunday')", "SetToastData", "onClickAction", "Panel", "CloseToast"}}) {
+        lua->Run(fmt::format("popups:{}", show));
+        EXPECT_EQ(TextAfter(1, "Message"), "On Sunday") << notification;
+        lua->Run(fmt::format(R"(
+            local data = Data.New()
+            data:Set("message", "Derby at eight")
+            data:Set("closeDelay", 10)
+            data:Set("{}", function() heard = heard .. "{};" end)
+            Facade.Instance:SendNotification("{}", data))",
+                             key, notification, notification));
+        EXPECT_EQ(TextAfter(0, "Message"), "Derby at eight") << notification;
+        Hands::Tap(CenterAfter(0, button));
+        lua->Run(fmt::format("popups:{}()", close));
+        EXPECT_EQ(TextAfter(0.5, "Message"), "nothing") << notification;
+    }
+    ExpectResults({{"heard", "SetAlertData;SetConfirmData;SetToastData;"}});
 }
 
 }  // namespace

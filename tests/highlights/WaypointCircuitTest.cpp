@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
+#include "engine/core/Error.h"
 #include "highlights/Routes.h"
 #include "highlights/waypoint/WaypointCircuitComparer.h"
 
@@ -87,6 +89,22 @@ TEST_F(Circuits, ItemsWrapPositionsClampAndStretchesMeasureBetweenNeighbours) {
     EXPECT_EQ(circuit->GetRouteEnterTime(), 3);
     EXPECT_EQ(circuit->GetRouteEnterTime(1), 1);
     EXPECT_EQ(circuit->GetRouteEnterTime(40), 3);
+}
+
+// A script may take a circuit's list away, or leave a sample out of it.
+TEST_F(Circuits, AMissingListIsNamedAndAMissingSampleEntersAtTheStart) {
+    auto& routes = circuit->pointList->routes;
+    routes[1] = routes[3] = nullptr;
+    EXPECT_EQ(circuit->FindRouteIndexByTime(1.5f), 1);
+    EXPECT_EQ(circuit->GetRouteEnterTime(), 0);
+    EXPECT_EQ(circuit->GetRouteByIndex(1), nullptr);
+
+    circuit->pointList = nullptr;
+    const std::function<void()> uses[] = {
+        [&] { circuit->GetRoutes(); }, [&] { circuit->FindRouteIndexByTime(1); }, [&] { circuit->GetWaypointItem(0); },
+        [&] { circuit->GetFirstActionTime("Run"); }, [&] { circuit->GetRouteEnterTime(); }};
+    for (const auto& use : uses)
+        EXPECT_THAT(use, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("the circuit's pointList")));
 }
 
 TEST(CircuitOrder, PutsTheLargestEventIndexFirst) {

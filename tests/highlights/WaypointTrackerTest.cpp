@@ -184,6 +184,14 @@ TEST_F(Tracking, ACircuitWithOneSampleStopsAtOnceAndNoneNeverMoves) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Tracking, ASampleLeftOutOfTheCircuitHoldsTheBallWhereItIs) {
+    const Ref<WaypointCircuit> gapped = MakeCircuit("Ball", {{"Run", 0}}, {{0, {3, 0, 0}, 0}});
+    gapped->pointList->routes.push_back(nullptr);
+    Play(gapped);
+    Step(0);
+    EXPECT_EQ(Step(0).x, 3);
+}
+
 TEST_F(Tracking, InFramesItRunsOnItsClockAndItsControllerMovesTheBallInTheSameFrame) {
     const Ref<Ai::BallAiController> controller = ball->AddComponent<Ai::BallAiController>();
     const Ref<Halvane::ScalableClock> match = Make<Halvane::ScalableClock>();

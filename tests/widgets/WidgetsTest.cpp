@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/events/RayCaster.h"
@@ -96,6 +98,39 @@ TEST_F(Widgets, ATriggersActionsAreRemovedOneByOneOrByKind) {
     EXPECT_EQ(Hold(0), "down once ");
     EventUtils::RemoveClick(trigger);
     EXPECT_EQ(Hold(0), "down ");
+}
+
+// A script may set a widget's event to nil. Adding to it then says so, and removing from it has nothing to do.
+TEST_F(Widgets, AnEventTakenAwayRefusesActionsAndHasNoneToRemove) {
+    const auto button = AddButton();
+    const auto item = plate->GetSceneObject().AddComponent<DraggableItem>();
+    const auto target = plate->GetSceneObject().AddComponent<DroppableItem>();
+    button->onClick = button->onLongClick = button->onPointerDown = nullptr;
+    item->onDrag = nullptr;
+    target->onDrop = nullptr;
+    const Action action = Noting("lost");
+
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"the button's onClick", [&] { EventUtils::AddClick(button, action); }},
+        {"the button's onClick", [&] { EventUtils::SetClick(button, action); }},
+        {"the button's onPointerDown", [&] { EventUtils::AddListener(button, EventKind::PointerDown, action); }},
+        {"the button's onLongClick", [&] { EventUtils::AddLongClick(*button, action); }},
+        {"the draggable item's onDrag", [&] { EventUtils::AddListener(item, EventKind::Drag, action); }},
+        {"the droppable item's onDrop",
+         [&] { EventUtils::AddDroppableItemListener(*target, EventKind::Drop, action); }},
+    };
+    for (const auto& [what, operation] : refused)
+        EXPECT_THAT(operation, testing::ThrowsMessage<Engine::Error>(testing::HasSubstr(what))) << what;
+
+    EventUtils::RemoveClick(button);
+    EventUtils::RemoveLongClick(*button);
+    EventUtils::RemoveListener(button, EventKind::PointerDown, action);
+    EventUtils::RemoveAllListeners(item, EventKind::Drag);
+    EventUtils::RemoveDroppableItemListener(*target, EventKind::Drop, action);
+    EXPECT_EQ(EventUtils::DetectButtonEvent(*button, EventKind::PointerClick), nullptr);
+    // A kind that the widget has no event for is still passed over.
+    EventUtils::AddListener(button, EventKind::Drag, action);
+    EXPECT_EQ(Hold(0), "up ");
 }
 
 TEST(UICanvasScaler, WidensOrHeightensTheReferenceBeyondItsRangeOfShapes) {

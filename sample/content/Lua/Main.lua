@@ -1,6 +1,6 @@
--- The client runs this file first, then those of RequireList, and then calls Main. A panel's script is the file of the
--- panel's own path, and defines a global table of the panel's name. Files may run in any order, so they use each other
--- only inside functions.
+-- The client runs every script of the bundle once, in the order of their paths, then the files of RequireList, and
+-- then calls Main. A panel's script is the file of the panel's own path, and defines a global table of the panel's
+-- name. Files use each other only inside functions, so that their order does not matter.
 
 function RequireList()
     return { "Lua/Common/View.lua", "Lua/Common/Socket.lua", "Lua/Common/FuncModel.lua", "Lua/Common/Tutorial.lua" }

@@ -41,8 +41,15 @@ const Slot* FieldList::Find(std::string_view name) const {
     return found == _fields.end() ? nullptr : &found->slot;
 }
 
+// Objects of one class list the same fields, unless one leaves out what it lacks, as a control does an event that a
+// script took away; then the names match them, and a field that the source lacks keeps its value.
 void FieldList::CopyFrom(const FieldList& source, const Remap& remap) const {
-    for (size_t i = 0; i < _fields.size(); ++i) Copy(source._fields.at(i).slot, _fields[i].slot, remap);
+    for (size_t i = 0; i < _fields.size(); ++i) {
+        const Field& field = _fields[i];
+        const bool isInPlace = i < source._fields.size() && source._fields[i].name == field.name;
+        if (const Slot* from = isInPlace ? &source._fields[i].slot : source.Find(field.name))
+            Copy(*from, field.slot, remap);
+    }
 }
 
 void FieldList::DropReferences() const {

@@ -84,7 +84,7 @@ public:
     auto begin() const { return _fields.begin(); }
     auto end() const { return _fields.end(); }
 
-    /// Takes the values of another object of the same class, passing each reference through `remap`.
+    /// Takes the values of another object of the same class, by name, passing each reference through `remap`.
     void CopyFrom(const FieldList& source, const Remap& remap) const;
     void DropReferences() const;
 

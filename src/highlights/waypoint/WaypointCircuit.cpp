@@ -38,6 +38,10 @@ float Stretch(const std::vector<float>& distances, int index) {
     return index > 0 && index < count - 1 ? distances[index] - distances[index - 1] : 0;
 }
 
+float EnterTimeOf(const Ref<WaypointRoute>& route) {
+    return route ? route->enterTime : 0.0f;
+}
+
 bool Matches(const WaypointItem* item, std::string_view loweredName) {
     if (!item || item->action.empty()) return false;
     return loweredName.empty() ? item->action != "None" : Engine::ToLower(item->action) == loweredName;
@@ -88,7 +92,7 @@ float WaypointCircuit::GetRouteEnterTime(int routeIndex) const {
     const auto& routes = GetRoutes();
     if (routes.empty()) return 0;
     const int last = static_cast<int>(routes.size()) - 1;
-    return routes[routeIndex < 0 ? last : std::min(routeIndex, last)]->enterTime;
+    return EnterTimeOf(routes[routeIndex < 0 ? last : std::min(routeIndex, last)]);
 }
 
 int WaypointCircuit::GetRoutePointIndex(float dist) {
@@ -105,12 +109,16 @@ Ref<WaypointRoute> WaypointCircuit::GetRouteByIndex(int routeIndex) const {
 }
 
 int WaypointCircuit::FindRouteIndexByTime(float time) const {
-    return FindIndexByTime(GetRoutes(), time, [](const Ref<WaypointRoute>& route) { return route->enterTime; });
+    return FindIndexByTime(GetRoutes(), time, EnterTimeOf);
 }
 
 int WaypointCircuit::FindPointIndexByTime(float time) const {
     return FindIndexByTime(GetWaypoints(), time,
                            [](const Ref<WaypointItem>& item) { return item ? item->enterTime : 0.0f; });
+}
+
+const WaypointCircuit::WaypointList& WaypointCircuit::RequireList() const {
+    return Require(pointList, "the circuit's pointList");
 }
 
 void WaypointCircuit::ListFields(FieldList& fields) {

@@ -24,8 +24,9 @@ public:
         std::vector<Ref<WaypointRoute>> routes;
     };
 
-    const std::vector<Ref<WaypointItem>>& GetWaypoints() const { return pointList->items; }
-    const std::vector<Ref<WaypointRoute>>& GetRoutes() const { return pointList->routes; }
+    /// A script may take the list away, which these then name. An entry may be missing too.
+    const std::vector<Ref<WaypointItem>>& GetWaypoints() const { return RequireList().items; }
+    const std::vector<Ref<WaypointRoute>>& GetRoutes() const { return RequireList().routes; }
     float GetTotalDistance() const { return totalDistance; }
     void SetTotalDistance(float distance) { totalDistance = distance; }
 
@@ -83,6 +84,9 @@ public:
     Vector3 minimalPosition{-1000, -1000, -1000};
     /// Filled on first use by `GetRoutePointIndex`.
     float totalDistance = 0;
+
+private:
+    const WaypointList& RequireList() const;
 };
 
 }  // namespace Tovarin::Qor::Highlights::Waypoint

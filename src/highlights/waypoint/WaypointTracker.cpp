@@ -172,6 +172,7 @@ void WaypointTracker::StepPosition() {
         next = 0;
     }
     _nextRoute = _circuit->GetRouteByIndex(next);
+    if (!_nextRoute) return;
     const float span = _nextRoute->enterTime - _route->enterTime;
     const float progress = span > 0 ? (_passedTime - _route->enterTime) / span : 0;
     _position = Engine::Lerp(_position, _nextRoute->position, progress);

@@ -123,7 +123,25 @@ struct Route : Component {
     SceneObject* homeAtCreation = nullptr;
 };
 
-const Registration<Mark, Frame, Route> Registered;
+struct Sign : Object {
+    void ListFields(FieldList& fields) { fields.Add("text", text); }
+
+    std::string text;
+};
+
+/// Lists its sign only while it has one.
+struct Signpost : Component {
+    void ListFields(FieldList& fields) override {
+        if (sign) fields.Add("sign", sign);
+        fields.Add("stops", stops).Add("height", height);
+    }
+
+    Ref<Sign> sign = Make<Sign>();
+    std::vector<Stop> stops;
+    float height = 0;
+};
+
+const Registration<Mark, Frame, Route, Signpost> Registered;
 
 TEST_F(Tree, LooksUpComponentsByClassOrInterface) {
     const auto top = root->AddComponent<Mark>(), bottom = leaf->AddComponent<Mark>();
@@ -167,6 +185,19 @@ TEST_F(Tree, ACopysInnerReferencesPointIntoTheCopy) {
     EXPECT_FALSE(copiedLeaf.IsActiveSelf());
     EXPECT_EQ(copiedLeaf.GetLayer(), 5);
     EXPECT_THAT(copiedLeaf.GetTransform().GetPosition(), Near(Vector3(1, 2, 3)));
+}
+
+TEST_F(Tree, ACopyTakesTheFieldsByNameWhereTheOriginalLeavesOneOut) {
+    const auto post = b->AddComponent<Signpost>();
+    post->sign = nullptr;
+    post->stops = {{Share(&leaf->GetTransform()), LogType::Warning}};
+    post->height = 2;
+
+    const auto twin = b->Copy(a.get())->GetComponent<Signpost>();
+    ASSERT_EQ(twin->stops.size(), 1u);
+    EXPECT_EQ(twin->stops[0].kind, LogType::Warning);
+    EXPECT_EQ(twin->height, 2);
+    EXPECT_TRUE(twin->sign);
 }
 
 TEST_F(Tree, ScenesReplaceOrJoinEachOtherAndSpareWhatIsKept) {

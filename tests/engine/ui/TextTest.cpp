@@ -142,5 +142,14 @@ TEST(Fonts, LoadWithTheirFallbackAndADamagedOneIsALoggedFailure) {
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("Cut.ttf")));
 }
 
+// Texts that name no font would otherwise show nothing, and say nothing of why.
+TEST(Fonts, WithoutTheBuiltInDefaultTextsShowNothingAndTheLogSaysSoOnce) {
+    const Testing::LogCapture log;
+    TextSettings settings{.fontSize = 20};
+    for (int text = 0; text < 2; ++text)
+        EXPECT_THAT(TextLayout(u"Kick-off", settings, {0, 0, 500, 50}).BuildVertices(), testing::IsEmpty());
+    EXPECT_THAT(log.Messages(LogType::Warning), ElementsAre(testing::HasSubstr("\"Fonts/Default\"")));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/FieldList.h"
 #include "engine/core/Lasting.h"
+#include "engine/core/Log.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
 namespace Engine {
@@ -41,7 +42,10 @@ struct Fonts {
 
     FT_Library library = nullptr;
     Ref<Font> byDefault;
+    bool hasToldOfNone = false;
 };
+
+constexpr char DefaultFont[] = "Fonts/Default";
 
 bool Has(FontStyle style, FontStyle trait) {
     return (static_cast<int>(style) & static_cast<int>(trait)) != 0;
@@ -97,9 +101,13 @@ Font::Font(Bytes file) : _face(std::make_unique<Face>(std::move(file))) {}
 Font::~Font() = default;
 
 const Ref<Font>& Font::GetDefault() {
-    Ref<Font>& font = Lasting<Fonts>().byDefault;
-    if (!Alive(font)) font = BuiltInResources::Load<Font>("Fonts/Default");
-    return font;
+    Fonts& fonts = Lasting<Fonts>();
+    if (!Alive(fonts.byDefault)) fonts.byDefault = BuiltInResources::Load<Font>(DefaultFont);
+    // Otherwise every text that names no font shows nothing, and nothing says why.
+    if (!fonts.byDefault && !std::exchange(fonts.hasToldOfNone, true))
+        Log::Warning(
+            fmt::format("there is no built-in font \"{}\", so texts that name no font show nothing", DefaultFont));
+    return fonts.byDefault;
 }
 
 void Font::SetDefault(Ref<Font> font) {
