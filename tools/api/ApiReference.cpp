@@ -232,12 +232,16 @@ private:
         WriteMembers(bound, hasTable ? ShortName(bound.GetPath()) : "object", [](std::string_view) { return true; });
     }
 
+    std::string_view KindOf(const BoundClass& bound) const {
+        if (!bound.GetType()) return "Static library.";
+        if (_classes.GetDelegateTypes().contains(bound.GetType())) return "Delegate type.";
+        if (IsEnumeration(bound)) return "Enumeration.";
+        if (ClassRegistry::IsBox(*bound.GetType())) return "Value type: a copy is passed, not the value itself.";
+        return "Class.";
+    }
+
     std::string Summary(const BoundClass& bound) const {
-        std::string summary = !bound.GetType()                                        ? "Static library."
-                              : _classes.GetDelegateTypes().contains(bound.GetType()) ? "Delegate type."
-                              : IsEnumeration(bound)                                  ? "Enumeration."
-                              : IsPlainValue(bound) ? "Value type: a copy is passed, not the value itself."
-                                                    : "Class.";
+        std::string summary(KindOf(bound));
         std::vector<std::string> bases;
         for (const BoundClass* base = bound.GetBase(); base; base = base->GetBase())
             bases.push_back(fmt::format("`{}`", base->GetPath().empty() ? base->GetName() : base->GetPath()));
@@ -253,10 +257,6 @@ private:
     bool IsEnumeration(const BoundClass& bound) const {
         return std::ranges::any_of(bound.GetMembers(),
                                    [&](const auto& entry) { return EnumNumber(entry.second).has_value(); });
-    }
-
-    static bool IsPlainValue(const BoundClass& bound) {
-        return bound.GetType()->GetName().starts_with("Engine.Boxed<");
     }
 
     /// The number of a value of an enumeration.

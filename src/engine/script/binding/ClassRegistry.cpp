@@ -84,10 +84,11 @@ int OpenFirstUse(LuaStack& stack) {
 }
 
 /// The name of what a box holds, or else the type's own.
+constexpr std::string_view BoxOpening = "Engine.Boxed<";
+
 std::string_view UnboxedName(const Type& type) {
-    constexpr std::string_view Opening = "Engine.Boxed<";
     const std::string_view name = type.GetName();
-    return name.starts_with(Opening) ? name.substr(Opening.size(), name.size() - Opening.size() - 1) : name;
+    return name.starts_with(BoxOpening) ? name.substr(BoxOpening.size(), name.size() - BoxOpening.size() - 1) : name;
 }
 
 bool IsGenericClass(const Type& type) {
@@ -229,6 +230,10 @@ std::string ClassRegistry::NameOf(const Type& type) const {
     if (const auto delegate = _delegateTypes.find(&type); delegate != _delegateTypes.end())
         return delegate->second.constructor.empty() ? delegate->second.signature(*this) : delegate->second.constructor;
     return std::string(UnboxedName(type));
+}
+
+bool ClassRegistry::IsBox(const Type& type) {
+    return type.GetName().starts_with(BoxOpening);
 }
 
 std::string ClassRegistry::PathOrNameOf(const Type& type) const {

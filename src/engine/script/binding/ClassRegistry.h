@@ -56,6 +56,9 @@ public:
     /// The path of the type's class table, where it has one, or else its name.
     std::string PathOrNameOf(const Type& type) const;
 
+    /// Whether the type's objects carry plain values, such as vectors, enumerations and delegates.
+    static bool IsBox(const Type& type);
+
     /// The number of one of the values that an enumeration binds.
     std::optional<int> NumberOf(const Object& enumValue) const;
 
