@@ -64,9 +64,14 @@ bool Formular::Compile() {
     if (_expression.empty()) return false;
     CheckExpression(_expression);
 
+    // Nearly every token takes a character of its own, so the lists hardly grow while a long expression is read; the
+    // kept list is then cut to its size.
+    _token.reserve(_expression.size() + 1);
     Operators waiting;
+    waiting.reserve(_expression.size() + 1);
     ReadTokens(_expression + '@', waiting);
     _token.insert(_token.end(), waiting.rbegin(), waiting.rend());
+    _token.shrink_to_fit();
     return true;
 }
 
