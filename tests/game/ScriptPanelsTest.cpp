@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "bindings/LuaBinder.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "framework/pools/GameObjectPool.h"
+#include "game/lua/LuaManager.h"
+#include "game/lua/LuaMediator.h"
+#include "popups/PopupNoti.h"
+#include "resources/LanguageManager.h"
+#include "services/constants/NotiConst.h"
+#include "support/Published.h"
+#include "ui/UIManager.h"
+
+namespace Tovarin::Qor {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+using Testing::Frames;
+using UI::LuaMediator;
+
+constexpr char Plain[] = R"({"components": {"UiRect": {}}})";
+
+/// The panels' templates, two scenes, and a progress popup that has nothing but its bar.
+const Testing::Content Templates = {
+    {"Built-In/Home.template.json", R"({"components": {"UiRect": {}}, "children": [{"name": "Badge", "components": {"UiRect": {}}}]})"},
+    {"Built-In/Squad.template.json", Plain},
+    {"Built-In/A/ShopPanel.template.json", Plain},
+    {"Built-In/B/ShopPanel.template.json", Plain},
+    {"Built-In/MatchPanel.template.json", Plain},
+    {"Built-In/Cell.template.json", Plain},
+    {"Scenes/Match.scene.json", R"({"objects": [{"name": "Root", "children": [{"name": "Stage"}]}]})"},
+    {"Scenes/Pitch.scene.json", R"({"objects": [{"name": "Root", "children": [{"name": "Stage"}]}]})"},
+    {"Built-In/UI/Popup/ProgressPanel.template.json", R"({"components": {"UiRect": {}}, "children": [
+        {"name": "Panel", "components": {"UiRect": {}}, "children": [
+            {"name": "ProgressBar", "components": {"UiRect": {}, "Slider": {}, "LoadingProgressBar": {}}}]}]})"},
+};
+
+/// Hears notifications of these names, and notes each with its body and the state that a panel is in as it is heard.
+struct Listener final : Mediator {
+    explicit Listener(std::vector<std::string> names) : Mediator("Listener"), names(std::move(names)) {}
+
+    std::vector<std::string> ListNotifications() override { return names; }
+
+    void HandleNotification(const Ref<INotification>& notification) override {
+        const std::string state = watched ? " in " + Engine::EnumName(watched->GetState()) : "";
+        heard.push_back(notification->GetName() + state);
+        bodies.push_back(notification->GetBody());
+    }
+
+    std::vector<std::string> names;
+    Ref<IViewMediator> watched;
+    std::vector<std::string> heard;
+    std::vector<Value> bodies;
+};
+
+/// The Lua host with the scripts of a few panels, and a UI root to open them under. Each panel's module notes in the
+/// global `story` what happens to it.
+struct ScriptPanels : Published {
+    ScriptPanels() { LuaManager::SetBinder(Bindings::LuaBinder::Bind); }
+
+    ~ScriptPanels() override { Engine::FrameLoop::ShutDown(); }
+
+    void Run(const std::string& main) {
+        Testing::Content files;
+        const Testing::Content scripts = {
+            {"Main.lua", main + R"lua(
+                host, story, asked = Tovarin.Qor.LuaManager.Instance, "", 0
+                function Note(word) return function() story = story .. word .. " " end end
+                ShopPanel = {
+                    RequireList = function() asked = asked + 1; return {"Built-In/Cell", "Lua/UI/ShopItem.lua"} end,
+                    Start = function() story = story .. "Shop.Start:" .. tostring(ShopItem) .. " " end,
+                }
+                MatchPanel = {RequireList = function() return {"Scenes/Match"} end, Start = Note("Match.Start")}
+                Home = {
+                    Start = Note("Home.Start"),
+                    ListNotifications = function() return {"Ping"} end,
+                    HandleNotification = function(name, body) story = story .. name .. "." .. tostring(body) .. " " end,
+                }
+                Squad = {Start = Note("Squad.Start"), OnDestroy = Note("Squad.OnDestroy")}
+                function Main() end)lua"},
+            {"UI/Badge.lua", "runs = (runs or 0) + 1; Badge = {Start = function() bound = (bound or 0) + 1 end}"},
+        };
+        for (const auto& [path, code] : scripts) {
+            files["Lua/" + path + ".bytes"] = code;
+            remote.Update(Engine::ToLower("Lua/" + path), {.assetBundlePath = "luascripts.grebund"});
+        }
+        Publish("luascripts", files);
+        // A panel's own script that the host does not run at its start.
+        Publish("panelscripts", {{"Lua/UI/ShopItem.lua.bytes", "ShopItem = 'ready'"}});
+        remote.Update("lua/ui/shopitem.lua", {.assetBundlePath = "panelscripts.grebund"});
+        Start();
+        Await([&](const Action& done) { host.Initialize(done); });
+    }
+
+    std::string Ask(const std::string& expression) { return host.RunCode("return " + expression).ToString(); }
+
+    static Ref<LuaMediator> PanelOf(const std::string& path) {
+        return As<LuaMediator>(UIManager::Instance()->GetMediator(LuaMediator::Name, path));
+    }
+
+    void Open(const std::string& path) {
+        host.OpenPanel(path);
+        ASSERT_TRUE(Frames::Await([&] { return PanelOf(path) && PanelOf(path)->IsStarted(); }, Frames::Length)) << path;
+    }
+
+    const Testing::BuiltInContent content{Templates};
+    const Ref<SceneObject> root = [] {
+        auto canvas = SceneObject::Create("UICanvas");
+        canvas->AddComponent<Engine::Canvas>();
+        return canvas;
+    }();
+    LuaManager& host = *LuaManager::Instance();
+};
+
+TEST_F(ScriptPanels, AskAModuleForWhatItNeedsOnceForAllItsPanels) {
+    Run("");
+    Open("Built-In/A/ShopPanel");
+    Open("Built-In/B/ShopPanel");
+    EXPECT_EQ(Ask("asked"), "1");
+    EXPECT_EQ(Ask("story"), "Shop.Start:ready Shop.Start:ready ");
+    EXPECT_EQ(PanelOf("Built-In/A/ShopPanel")->RequireList(), PanelOf("Built-In/B/ShopPanel")->RequireList());
+
+    host.ClosePanel("Built-In/A/ShopPanel");
+    Frames::RunFor(1);
+    Open("Built-In/A/ShopPanel");
+    EXPECT_EQ(Ask("asked"), "1");
+}
+
+TEST_F(ScriptPanels, ThatNeedAStageSayBeforeEachChangeOfStateWhetherItIsShown) {
+    Run("");
+    const auto listener = Make<Listener>(std::vector<std::string>{NotiConst::OnStageEnable, NotiConst::OnStageDisable});
+    Facade::Instance()->RegisterMediator(listener);
+
+    Open("Built-In/MatchPanel");
+    const Ref<LuaMediator> panel = PanelOf("Built-In/MatchPanel");
+    EXPECT_EQ(panel->GetPreloadScene(), "Match");
+    EXPECT_THAT(listener->heard, ElementsAre(NotiConst::OnStageEnable));
+    EXPECT_THAT(listener->bodies, ElementsAre(Value()));
+
+    // Each change is told of before it is made.
+    listener->watched = panel;
+    for (const auto& [state, told] : {std::pair{ViewState::Hide, "OnStageDisable in Show"},
+                                      {ViewState::Show, "OnStageEnable in Hide"},
+                                      {ViewState::Close, "OnStageDisable in Show"}}) {
+        listener->heard.clear();
+        panel->SetState(state);
+        ASSERT_FALSE(listener->heard.empty()) << told;
+        EXPECT_EQ(listener->heard.front(), told);
+    }
+
+    // A panel without a stage says nothing.
+    listener->heard.clear();
+    Open("Built-In/Squad");
+    PanelOf("Built-In/Squad")->SetState(ViewState::Hide);
+    EXPECT_THAT(listener->heard, IsEmpty());
+}
+
+TEST_F(ScriptPanels, HearTheirNotificationsOnlyWhileShown) {
+    Run("");
+    Open("Built-In/Home");
+    const Ref<LuaMediator> panel = PanelOf("Built-In/Home");
+    Facade::Instance()->SendNotification("Ping", 1);
+    panel->SetState(ViewState::Hide);
+    Facade::Instance()->SendNotification("Ping", 2);
+    panel->SetState(ViewState::Show);
+    Facade::Instance()->SendNotification("Ping", 3);
+    EXPECT_EQ(Ask("story"), "Home.Start Ping.1 Home.Start Ping.3 ");
+}
+
+TEST_F(ScriptPanels, BindAScriptAfreshForEachCallUnderTheCallersOwnPath) {
+    Run("");
+    Open("Built-In/Home");
+    Open("Built-In/Squad");
+    const Ref<LuaMediator> home = PanelOf("Built-In/Home"), squad = PanelOf("Built-In/Squad");
+    const Ref<SceneObject> badge = home->GetViewObject()->FindChild("Badge");
+    int runs = std::stoi(Ask("runs"));
+
+    std::vector<std::string> paths;
+    for (const auto& caller : {home, home, squad}) {
+        paths.push_back(caller->BindMediator("Lua/UI/Badge", badge));
+        ++runs;
+        ASSERT_TRUE(Frames::Await([&] { return Ask("runs") == std::to_string(runs); })) << Ask("runs");
+    }
+    EXPECT_THAT(paths[0], testing::EndsWith("|Lua/UI/Badge"));
+    EXPECT_EQ(paths[1], paths[0]);
+    EXPECT_NE(paths[2], paths[0]);
+    EXPECT_TRUE(UIManager::Instance()->GetMediator(LuaMediator::Name, paths[2]));
+    EXPECT_NE(Ask("bound"), "nil");
+}
+
+}  // namespace
+}  // namespace Tovarin::Qor
