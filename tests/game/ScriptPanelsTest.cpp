@@ -8,6 +8,7 @@
 #include "game/lua/LuaMediator.h"
 #include "popups/PopupNoti.h"
 #include "resources/LanguageManager.h"
+#include "services/SceneUtils.h"
 #include "services/constants/NotiConst.h"
 #include "support/Published.h"
 #include "ui/UIManager.h"
@@ -78,6 +79,10 @@ struct ScriptPanels : Published {
                     HandleNotification = function(name, body) story = story .. name .. "." .. tostring(body) .. " " end,
                 }
                 Squad = {Start = Note("Squad.Start"), OnDestroy = Note("Squad.OnDestroy")}
+                function PreloadPanels()
+                    preloadAsked = (preloadAsked or 0) + 1
+                    return {"Built-In/Cell#3", "Scenes/Match", "Pitch@scene"}
+                end
                 function Main() end)lua"},
             {"UI/Badge.lua", "runs = (runs or 0) + 1; Badge = {Start = function() bound = (bound or 0) + 1 end}"},
         };
@@ -187,6 +192,94 @@ TEST_F(ScriptPanels, BindAScriptAfreshForEachCallUnderTheCallersOwnPath) {
     EXPECT_NE(paths[2], paths[0]);
     EXPECT_TRUE(UIManager::Instance()->GetMediator(LuaMediator::Name, paths[2]));
     EXPECT_NE(Ask("bound"), "nil");
+}
+
+TEST_F(ScriptPanels, MergeTwoRequestsForOnePanelUnderTheLatersSettingsAndRunBothCallbacks) {
+    Run("");
+    std::string story;
+    host.OpenPanel("Built-In/Home", false, [&] { story += "first "; }, "Built-In/Absent");
+    host.OpenPanel("Built-In/Home", true, [&] { story += "second "; });
+    ASSERT_TRUE(Frames::Await([&] { return !story.empty(); }, Frames::Length));
+    Frames::RunFor(1);
+    EXPECT_EQ(story, "first second ");
+    EXPECT_EQ(Ask("story"), "Home.Start ");
+    EXPECT_EQ(UIManager::Instance()->PeekMonopoly(), "LuaMediator@Built-In/Home");
+    EXPECT_EQ(host.GetPanels().GetLastParentPanel(), "Built-In/Home");
+}
+
+TEST_F(ScriptPanels, CloseTheLastByDefaultAndForgetItAtOnce) {
+    Run("");
+    Open("Built-In/Home");
+    Open("Built-In/Squad");
+    const PanelQueue& panels = host.GetPanels();
+    ASSERT_EQ(panels.GetLastParentPanel(1), "Built-In/Home");
+
+    bool isClosed = false;
+    host.ClosePanel("", true, false, [&] { isClosed = true; });
+    EXPECT_EQ(panels.GetLastPanel(), "Built-In/Home");
+    EXPECT_EQ(panels.GetLastParentPanel(), "Built-In/Home");
+    EXPECT_EQ(panels.GetLastParentPanel(1), std::nullopt);
+    Frames::RunFor(1);
+    EXPECT_TRUE(isClosed);
+    EXPECT_EQ(Ask("story"), "Home.Start Squad.Start Squad.OnDestroy ");
+
+    host.ClosePanel("");
+    EXPECT_EQ(panels.GetLastPanel(), std::nullopt);
+    EXPECT_EQ(panels.GetLastParentPanel(), std::nullopt);
+    host.ClosePanel("", true, false, [&] { isClosed = false; });
+    Frames::RunFor(1);
+    EXPECT_TRUE(isClosed) << "with no panel left, nothing closes and the callback does not run";
+}
+
+TEST_F(ScriptPanels, PreloadSparesOfATemplateAndScenesOfAThousandStepsEachOnceAskingTheScriptsOnce) {
+    Run("");
+    LanguageManager::Instance()->GetStrings()->Set("Loading.LoadingGameScene", "Scenes");
+    const auto listener = Make<Listener>(std::vector<std::string>{PopupNoti::SetProgressData});
+    Facade::Instance()->RegisterMediator(listener);
+    const auto sceneProgress = [&]() -> Ref<ProgressInfo> {
+        for (const Value& body : listener->bodies)
+            if (const Ref<Data> data = body.As<Data>(); data && data->GetString("title") == "Scenes")
+                return data->Get<Ref<IProgressUnit>>("progressUnit")->GetProgressInfo();
+        return nullptr;
+    };
+    const SceneObject& pooled = GameObjectPool::Instance()->GetContainer();
+
+    bool isDone = false;
+    std::vector<std::int64_t> values;
+    host.GetPreloader().PreloadPanels([&] { isDone = true; });
+    ASSERT_TRUE(Frames::Await([&] {
+        if (const auto info = sceneProgress(); info && (values.empty() || values.back() != info->value))
+            values.push_back(info->value);
+        return isDone;
+    }));
+    const Ref<ProgressInfo> info = sceneProgress();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->maxValue, 2000);
+    EXPECT_THAT(values, ElementsAre(0, 1000, 2000));
+    EXPECT_EQ(info->progress, 1);
+    for (const char* scene : {"Scenes/Match", "Pitch"}) {
+        const Ref<SceneObject> stage = SceneUtils::GetSceneStageGameObject(SceneUtils::GetScene(scene));
+        ASSERT_TRUE(stage) << scene;
+        EXPECT_FALSE(stage->IsActiveSelf()) << scene;
+    }
+    // One object under the template's path, and four more under its object's name.
+    const std::string copyName = Engine::ToLower(resources.Get<SceneObject>("Built-In/Cell")->GetName());
+    ASSERT_NE(copyName, "built-in/cell");
+    const auto pooledCells = [&] {
+        std::pair<int, int> counts;
+        for (int i = 0; i < pooled.GetChildCount(); ++i) {
+            counts.first += pooled.GetChild(i).GetName() == "built-in/cell";
+            counts.second += pooled.GetChild(i).GetName() == copyName;
+        }
+        return counts;
+    };
+    EXPECT_EQ(pooledCells(), std::pair(1, 4));
+
+    isDone = false;
+    host.GetPreloader().PreloadPanels([&] { isDone = true; });
+    ASSERT_TRUE(Frames::Await([&] { return isDone; }));
+    EXPECT_EQ(Ask("preloadAsked"), "1");
+    EXPECT_EQ(pooledCells(), std::pair(1, 4));
 }
 
 }  // namespace
