@@ -24,7 +24,8 @@ constexpr char Plain[] = R"({"components": {"UiRect": {}}})";
 
 /// The panels' templates, two scenes, and a progress popup that has nothing but its bar.
 const Testing::Content Templates = {
-    {"Built-In/Home.template.json", R"({"components": {"UiRect": {}}, "children": [{"name": "Badge", "components": {"UiRect": {}}}]})"},
+    {"Built-In/Home.template.json",
+     R"({"components": {"UiRect": {}}, "children": [{"name": "Badge", "components": {"UiRect": {}}}]})"},
     {"Built-In/Squad.template.json", Plain},
     {"Built-In/A/ShopPanel.template.json", Plain},
     {"Built-In/B/ShopPanel.template.json", Plain},
@@ -197,8 +198,9 @@ TEST_F(ScriptPanels, BindAScriptAfreshForEachCallUnderTheCallersOwnPath) {
 TEST_F(ScriptPanels, MergeTwoRequestsForOnePanelUnderTheLatersSettingsAndRunBothCallbacks) {
     Run("");
     std::string story;
-    host.OpenPanel("Built-In/Home", false, [&] { story += "first "; }, "Built-In/Absent");
-    host.OpenPanel("Built-In/Home", true, [&] { story += "second "; });
+    const Action first = [&] { story += "first "; }, second = [&] { story += "second "; };
+    host.OpenPanel("Built-In/Home", false, first, "Built-In/Absent");
+    host.OpenPanel("Built-In/Home", true, second);
     ASSERT_TRUE(Frames::Await([&] { return !story.empty(); }, Frames::Length));
     Frames::RunFor(1);
     EXPECT_EQ(story, "first second ");

@@ -30,9 +30,12 @@ TEST(MathUtils, TimeUnderEvenlyChangingSpeed) {
         float v, acc, ds, s, expected;
     };
     // From 8 to 12 over 10 the speed grows by 4 a second, so 5 takes (sqrt(64 + 40) - 8) / 4; from 12 to 8 it falls.
-    for (const auto [v, acc, ds, s, expected] :
-         {Case{10, 0, 5, 10, 0}, {10, 20, 10, 10, 1}, {10, 20, 5, 10, 0.5495098f}, {10, -20, 10, 10, 1},
-          {10, -20, 5, 10, 0.4504902f}, {10, 20, 0, 10, 0}})
+    for (const auto [v, acc, ds, s, expected] : {Case{10, 0, 5, 10, 0},
+                                                 {10, 20, 10, 10, 1},
+                                                 {10, 20, 5, 10, 0.5495098f},
+                                                 {10, -20, 10, 10, 1},
+                                                 {10, -20, 5, 10, 0.4504902f},
+                                                 {10, 20, 0, 10, 0}})
         EXPECT_NEAR(MathUtils::GetTimeByVelocityAndDistance(v, acc, ds, s), expected, 1e-5)
             << v << " " << acc << " " << ds << " " << s;
 }

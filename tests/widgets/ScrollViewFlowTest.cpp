@@ -201,7 +201,8 @@ TEST_F(RowFeed, StacksMeasuredItemsRightwardsFromTheNewestWhichSlidesInFromTheLe
     EXPECT_LT(leftmost, -20);
 
     std::vector<Vector2> slots;
-    for (int i = 0; i < provider->Count(); ++i) slots.emplace_back(feed->GetItemPosition(i).x, feed->GetItemPosition(i).y);
+    for (int i = 0; i < provider->Count(); ++i)
+        slots.emplace_back(feed->GetItemPosition(i).x, feed->GetItemPosition(i).y);
     EXPECT_THAT(slots, testing::ElementsAre(Vector2(90, 0), Vector2(30, 0), Vector2(0, 0)));
     EXPECT_THAT(content->GetSizeDelta(), Testing::Near(Vector2(130, 0)));
     for (int i = 0; i < provider->Count(); ++i)

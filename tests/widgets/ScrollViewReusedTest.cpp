@@ -277,8 +277,8 @@ TEST_F(Grid, FillsAgainOnlyTheCellOfARecordThatChangesItself) {
     EXPECT_THAT(inits, testing::IsEmpty());
 }
 
-/// The defaults: a single row of 100 by 50 cells in a view of 400 by 300 that scrolls sideways, with paging buttons above
-/// it. Twenty records make the content 2000 wide, 1600 of which lie beyond the view.
+/// The defaults: a single row of 100 by 50 cells in a view of 400 by 300 that scrolls sideways, with paging buttons
+/// above it. Twenty records make the content 2000 wide, 1600 of which lie beyond the view.
 struct Row : testing::Test, ListStage {
     Row() : ListStage(false) {
         list->backwardButton = AddButton(0);
