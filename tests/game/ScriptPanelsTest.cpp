@@ -63,10 +63,10 @@ struct ScriptPanels : Published {
 
     ~ScriptPanels() override { Engine::FrameLoop::ShutDown(); }
 
-    void Run(const std::string& main) {
+    void Run() {
         Testing::Content files;
         const Testing::Content scripts = {
-            {"Main.lua", main + R"lua(
+            {"Main.lua", R"lua(
                 host, story, asked = Tovarin.Qor.LuaManager.Instance, "", 0
                 function Note(word) return function() story = story .. word .. " " end end
                 ShopPanel = {
@@ -119,8 +119,8 @@ struct ScriptPanels : Published {
     LuaManager& host = *LuaManager::Instance();
 };
 
-TEST_F(ScriptPanels, AskAModuleForWhatItNeedsOnceForAllItsPanels) {
-    Run("");
+TEST_F(ScriptPanels, AskAModuleForWhatItNeedsOnceForAllItsPanelsAndRunTheScriptsItNamesFirst) {
+    Run();
     Open("Built-In/A/ShopPanel");
     Open("Built-In/B/ShopPanel");
     EXPECT_EQ(Ask("asked"), "1");
@@ -134,7 +134,7 @@ TEST_F(ScriptPanels, AskAModuleForWhatItNeedsOnceForAllItsPanels) {
 }
 
 TEST_F(ScriptPanels, ThatNeedAStageSayBeforeEachChangeOfStateWhetherItIsShown) {
-    Run("");
+    Run();
     const auto listener = Make<Listener>(std::vector<std::string>{NotiConst::OnStageEnable, NotiConst::OnStageDisable});
     Facade::Instance()->RegisterMediator(listener);
 
@@ -163,7 +163,7 @@ TEST_F(ScriptPanels, ThatNeedAStageSayBeforeEachChangeOfStateWhetherItIsShown) {
 }
 
 TEST_F(ScriptPanels, HearTheirNotificationsOnlyWhileShown) {
-    Run("");
+    Run();
     Open("Built-In/Home");
     const Ref<LuaMediator> panel = PanelOf("Built-In/Home");
     Facade::Instance()->SendNotification("Ping", 1);
@@ -175,7 +175,7 @@ TEST_F(ScriptPanels, HearTheirNotificationsOnlyWhileShown) {
 }
 
 TEST_F(ScriptPanels, BindAScriptAfreshForEachCallUnderTheCallersOwnPath) {
-    Run("");
+    Run();
     Open("Built-In/Home");
     Open("Built-In/Squad");
     const Ref<LuaMediator> home = PanelOf("Built-In/Home"), squad = PanelOf("Built-In/Squad");
@@ -196,7 +196,7 @@ TEST_F(ScriptPanels, BindAScriptAfreshForEachCallUnderTheCallersOwnPath) {
 }
 
 TEST_F(ScriptPanels, MergeTwoRequestsForOnePanelUnderTheLatersSettingsAndRunBothCallbacks) {
-    Run("");
+    Run();
     std::string story;
     const Action first = [&] { story += "first "; }, second = [&] { story += "second "; };
     host.OpenPanel("Built-In/Home", false, first, "Built-In/Absent");
@@ -210,7 +210,7 @@ TEST_F(ScriptPanels, MergeTwoRequestsForOnePanelUnderTheLatersSettingsAndRunBoth
 }
 
 TEST_F(ScriptPanels, CloseTheLastByDefaultAndForgetItAtOnce) {
-    Run("");
+    Run();
     Open("Built-In/Home");
     Open("Built-In/Squad");
     const PanelQueue& panels = host.GetPanels();
@@ -234,7 +234,7 @@ TEST_F(ScriptPanels, CloseTheLastByDefaultAndForgetItAtOnce) {
 }
 
 TEST_F(ScriptPanels, PreloadSparesOfATemplateAndScenesOfAThousandStepsEachOnceAskingTheScriptsOnce) {
-    Run("");
+    Run();
     LanguageManager::Instance()->GetStrings()->Set("Loading.LoadingGameScene", "Scenes");
     const auto listener = Make<Listener>(std::vector<std::string>{PopupNoti::SetProgressData});
     Facade::Instance()->RegisterMediator(listener);
