@@ -17,6 +17,14 @@ namespace {
 using Testing::Frames, Testing::Hands, Testing::ListStage;
 using Layout = ScrollViewReused::Layout;
 
+/// The records that have items, in order.
+std::vector<int> LiveIndexesOf(const ScrollViewReused& list) {
+    std::vector<int> indexes;
+    for (int i = 0; const auto item = list.GetItem(i); ++i) indexes.push_back(item->GetIndex());
+    std::ranges::sort(indexes);
+    return indexes;
+}
+
 /// A grid of four 100 by 50 cells a line in a view of 400 by 300: a window of 7 lines, 28 cells.
 struct Grid : testing::Test, ListStage {
     Grid() {
@@ -38,12 +46,7 @@ struct Grid : testing::Test, ListStage {
         Frames::Step(20);
     }
 
-    std::vector<int> LiveIndexes() const {
-        std::vector<int> indexes;
-        for (int i = 0; const auto item = list->GetItem(i); ++i) indexes.push_back(item->GetIndex());
-        std::ranges::sort(indexes);
-        return indexes;
-    }
+    std::vector<int> LiveIndexes() const { return LiveIndexesOf(*list); }
 
     static std::vector<int> Range(int first, int end) {
         std::vector<int> numbers;
@@ -293,12 +296,7 @@ struct Row : testing::Test, ListStage {
         return Add<Engine::UiImage>({x, 400, 50, 50})->GetSceneObject().AddComponent<ButtonEx>();
     }
 
-    std::vector<int> LiveIndexes() const {
-        std::vector<int> indexes;
-        for (int i = 0; const auto item = list->GetItem(i); ++i) indexes.push_back(item->GetIndex());
-        std::ranges::sort(indexes);
-        return indexes;
-    }
+    std::vector<int> LiveIndexes() const { return LiveIndexesOf(*list); }
 
     float Scrolled() const { return content->GetAnchoredPosition().x; }
 
