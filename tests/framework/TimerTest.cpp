@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/core/Random.h"
 #include "engine/script/LuaState.h"
 #include "framework/time/Clock.h"
 #include "framework/time/CoroutineProvider.h"
@@ -135,6 +138,18 @@ TEST_F(Timers, AddedInAPassOrAfterAFailureWaitForTheNext) {
     EXPECT_EQ(counter->count, 0);
 }
 
+TEST_F(Timers, ASecondStartAddsARepetitionOfThePass) {
+    Frames::Step();
+    manager->AddTimer(TimerOf(counter));
+    Frames::Step(30, 0.01);
+    const int alone = std::exchange(counter->count, 0);
+    ASSERT_GT(alone, 5);
+
+    manager->StartTimer(manager->timerInterval);
+    Frames::Step(30, 0.01);
+    EXPECT_NEAR(counter->count, 2 * alone, 1);
+}
+
 TEST(DelayedCalls, RunOnceAfterTheirDelayUnlessCancelled) {
     const auto provider = CoroutineProvider::Instance();
     std::string ran;
@@ -150,6 +165,38 @@ TEST(DelayedCalls, RunOnceAfterTheirDelayUnlessCancelled) {
     Frames::RunFor(1);
     EXPECT_EQ(ran, "0k");
     EXPECT_FALSE(provider->CallLaterIsRegistered(kept));
+}
+
+TEST(DelayedCalls, HaveHandlesOfEitherSignThatAreNeverZeroOrMinusOneAndDifferWhilePending) {
+    const auto provider = CoroutineProvider::Instance();
+    std::set<int> handles;
+    for (int i = 0; i < 200; ++i) handles.insert(provider->CallLater([] {}, 10));
+    EXPECT_EQ(handles.size(), 200u);
+    EXPECT_FALSE(handles.contains(0) || handles.contains(-1));
+    EXPECT_LT(*handles.begin(), 0);
+    EXPECT_GT(*handles.rbegin(), 0);
+
+    // The same seed draws the same handle first, which is taken while its call waits.
+    Engine::Random::Seed(7);
+    const int first = provider->CallLater([] {}, 10);
+    Engine::Random::Seed(7);
+    EXPECT_NE(provider->CallLater([] {}, 10), first);
+}
+
+TEST(DelayedCalls, OfAHandleDrawnAgainAfterACancellationRunOnlyTheNewAction) {
+    const auto provider = CoroutineProvider::Instance();
+    std::string ran;
+    Engine::Random::Seed(7);
+    const int handle = provider->CallLater([&] { ran += "cancelled "; }, 0.1f);
+    provider->CancelCallLater(handle);
+    Engine::Random::Seed(7);
+    ASSERT_EQ(provider->CallLater([&] { ran += "new "; }, 0.3f), handle);
+
+    Frames::RunFor(0.2);
+    EXPECT_EQ(ran, "");
+    EXPECT_TRUE(provider->CallLaterIsRegistered(handle));
+    Frames::RunFor(0.2);
+    EXPECT_EQ(ran, "new ");
 }
 
 }  // namespace

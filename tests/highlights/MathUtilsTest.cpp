@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/Near.h"
+
 namespace Tovarin::Qor::Highlights::Utils {
 namespace {
 
@@ -24,8 +26,18 @@ TEST(MathUtils, CatmullRomRunsFromTheSecondPointToTheThird) {
 }
 
 TEST(MathUtils, TimeUnderEvenlyChangingSpeed) {
-    EXPECT_EQ(MathUtils::GetTimeByVelocityAndDistance(10, 0, 5, 10), 0);
-    EXPECT_FLOAT_EQ(MathUtils::GetTimeByVelocityAndDistance(10, 20, 10, 10), 1.0f);
+    struct Case {
+        float v, acc, ds, s, expected;
+    };
+    // From 8 to 12 over 10 the speed grows by 4 a second, so 5 takes (sqrt(64 + 40) - 8) / 4; from 12 to 8 it falls.
+    for (const auto [v, acc, ds, s, expected] : {Case{10, 0, 5, 10, 0},
+                                                 {10, 20, 10, 10, 1},
+                                                 {10, 20, 5, 10, 0.5495098f},
+                                                 {10, -20, 10, 10, 1},
+                                                 {10, -20, 5, 10, 0.4504902f},
+                                                 {10, 20, 0, 10, 0}})
+        EXPECT_NEAR(MathUtils::GetTimeByVelocityAndDistance(v, acc, ds, s), expected, 1e-5)
+            << v << " " << acc << " " << ds << " " << s;
 }
 
 TEST(MathUtils, BouncesAreLevelAtHopEndsAndHighestInTheMiddleOfTheFirst) {
@@ -39,10 +51,25 @@ TEST(MathUtils, BouncesAreLevelAtHopEndsAndHighestInTheMiddleOfTheFirst) {
     EXPECT_EQ(top.x, 0);
     EXPECT_EQ(top.z, 0);
 
-    // Up a slope the hop leans with the stretch.
-    const Vector3 leaning = MathUtils::GetBounce(firstEnd / 2, n, s, pct, 0, flat, {10, 10, 0});
-    EXPECT_NEAR(glm::length(leaning), s * pct, 1e-4);
-    EXPECT_NEAR(leaning.y, s * pct * std::sqrt(0.5f), 1e-4);
+    // On a slope the hop stands square to the stretch, leaning back uphill and forward downhill; a roll turns it
+    // about the stretch, clockwise as one looks along it.
+    const float side = s * pct * std::sqrt(0.5f);
+    struct Case {
+        Vector3 to;
+        float roll;
+        Vector3 offset;
+    };
+    for (const auto& [to, roll, offset] : {
+             Case{{10, 10, 0}, 0, {-side, side, 0}},
+             {{10, -10, 0}, 0, {side, side, 0}},
+             {{0, 10, 10}, 0, {0, side, -side}},
+             {{-10, -10, 0}, 0, {-side, side, 0}},
+             {{10, 0, 0}, 90, {0, 0, s * pct}},
+             {{0, 0, 10}, 90, {-s * pct, 0, 0}},
+         }) {
+        EXPECT_THAT(MathUtils::GetBounce(firstEnd / 2, n, s, pct, roll, flat, to), Testing::Near(offset, 1e-4f))
+            << to.x << " " << to.y << " " << to.z << " roll " << roll;
+    }
 }
 
 }  // namespace

@@ -214,6 +214,37 @@ TEST_F(Badges, TheLastFlagToGoStopsPollingAndLeftoverMarksWaitForTheNext) {
     EXPECT_THAT(scripts->batches, ElementsAre(ElementsAre("first"), ElementsAre("second")));
 }
 
+TEST_F(Badges, AreAllAskedForAgainAtOnceAndNoMoreOnceStopped) {
+    for (const char* flag : {"mail", "shop", "arena"}) AddEntry(flag);
+    Frames::RunFor(1);
+    ASSERT_THAT(scripts->batches, ElementsAre(ElementsAre("mail", "shop", "arena")));
+
+    scripts->batches.clear();
+    manager.CheckAll();
+    EXPECT_TRUE(manager.IsUpdating());
+    Frames::RunFor(1);
+    EXPECT_THAT(scripts->batches, ElementsAre(ElementsAre("mail", "shop", "arena")));
+
+    scripts->batches.clear();
+    manager.CheckAll();
+    manager.StopCheck();
+    EXPECT_FALSE(manager.IsUpdating());
+    Frames::RunFor(1);
+    EXPECT_THAT(scripts->batches, IsEmpty());
+}
+
+TEST_F(Badges, PollOnUntilThereIsALuaHost) {
+    ScriptHost::Set(nullptr);
+    AddEntry("mail");
+    Frames::RunFor(1);
+    EXPECT_TRUE(manager.IsUpdating());
+
+    ScriptHost::Set(scripts);
+    Frames::RunFor(NotifyIconManager::checkInterval + 0.1);
+    EXPECT_THAT(scripts->batches, ElementsAre(ElementsAre("mail")));
+    EXPECT_FALSE(manager.IsUpdating());
+}
+
 TEST_F(Badges, GoOnTheEntrysTargetAndNotOnEntriesThatTakeNoBadges) {
     const auto entry = AddEntry("shop"), quiet = AddEntry("shop", {400, 100, 200, 80});
     const auto target = Add<UiImage>({500, 400, 50, 50});

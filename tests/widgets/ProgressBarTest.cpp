@@ -140,6 +140,47 @@ TEST_F(ProgressBars, NameTheSourceOfEachChangeAndTheBarOnlyForAnAddition) {
     EXPECT_FALSE(bar->IsDone());
 }
 
+TEST_F(ProgressBars, LeaveARemovedSourceOutAndStandStillWithoutOne) {
+    const Ref<ProgressUnit> done = Source(100, 100), waiting = Source(0, 300);
+    bar->AddProgressUnit(done);
+    bar->AddProgressUnit(waiting);
+    Refresh();
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
+    EXPECT_EQ(label->GetText(), "25%");
+
+    bar->RemoveProgressUnit(waiting);
+    Refresh();
+    EXPECT_FLOAT_EQ(slider->GetValue(), 1);
+    EXPECT_EQ(heard[ProgressEvent::OnComplete], 1);
+
+    // A bar whose last source goes before the end keeps its fraction and waits for another.
+    waiting->GetProgressInfo()->value = 100;
+    bar->AddProgressUnit(waiting);
+    Refresh();
+    bar->RemoveProgressUnit(waiting);
+    waiting->GetProgressInfo()->value = 300;
+    Refresh();
+    Refresh();
+    EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f / 3);
+    EXPECT_EQ(label->GetText(), "33.3%");
+    EXPECT_FALSE(bar->IsDone());
+    EXPECT_EQ(heard[ProgressEvent::OnComplete], 1);
+    bar->AddProgressUnit(waiting);
+    Refresh();
+    EXPECT_EQ(heard[ProgressEvent::OnComplete], 2);
+}
+
+TEST_F(ProgressBars, NeverMoveNorCompleteWhileEverySourceHasNoMaximum) {
+    slider->SetValue(0.3f);
+    bar->AddProgressUnit(Source(5, 0));
+    bar->AddProgressUnit(Source(0, 0, true));
+    for (int i = 0; i < 4; ++i) Refresh();
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.3f);
+    EXPECT_EQ(label->GetText(), "template");
+    EXPECT_FALSE(bar->IsDone());
+    EXPECT_EQ(heard[ProgressEvent::OnComplete], 0);
+}
+
 TEST_F(LoadingProgressBars, ShowTheirTitleInPlaceOfTheStepAndKeepItWhileNoStepIsToCome) {
     bar->AddProgressUnit(Source(1, 4));
     bar->SetProgressTitle("Loading");

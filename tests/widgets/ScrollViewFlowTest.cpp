@@ -170,5 +170,44 @@ TEST_F(Feed, KeepsAWindowBehindTheItemAtTheLowerEdge) {
     EXPECT_EQ(feed->GetItem(0), nullptr);
 }
 
+/// The default, horizontal feed: items as wide as their record's "w", the newest at the left of the content.
+struct RowFeed : testing::Test, ListStage {
+    RowFeed() : ListStage(false) {
+        feed->onInitItem = [](const Ref<SceneObject>& object, const Ref<IData>& record, int) {
+            UiRect::Of(object.get())->SetSizeDelta({As<Data>(record)->GetFloat("w"), 50});
+        };
+    }
+
+    static Ref<Data> Sized(float width) { return Data::Of({{"w", width}}); }
+
+    Vector3 PlaceOf(int index) const { return feed->GetItemByDataIndex(index)->GetTransform().GetLocalPosition(); }
+
+    const Ref<ScrollViewFlow> feed = AddList<ScrollViewFlow>();
+    const Ref<DataProvider> provider = Make<DataProvider>();
+};
+
+TEST_F(RowFeed, StacksMeasuredItemsRightwardsFromTheNewestWhichSlidesInFromTheLeft) {
+    EXPECT_EQ(feed->layout, ScrollViewFlow::Layout::Horizontal);
+    for (const float width : {40.0f, 60.0f}) provider->Add(Sized(width));
+    feed->SetItemPrefab(cell);
+    feed->SetDataProvider(provider);
+    Frames::Step(20);
+    provider->Add(Sized(30));
+    float leftmost = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frames::Step();
+        if (feed->GetItemByDataIndex(2)) leftmost = std::min(leftmost, PlaceOf(2).x);
+    }
+    EXPECT_LT(leftmost, -20);
+
+    std::vector<Vector2> slots;
+    for (int i = 0; i < provider->Count(); ++i)
+        slots.emplace_back(feed->GetItemPosition(i).x, feed->GetItemPosition(i).y);
+    EXPECT_THAT(slots, testing::ElementsAre(Vector2(90, 0), Vector2(30, 0), Vector2(0, 0)));
+    EXPECT_THAT(content->GetSizeDelta(), Testing::Near(Vector2(130, 0)));
+    for (int i = 0; i < provider->Count(); ++i)
+        EXPECT_THAT(PlaceOf(i), Testing::Near(Vector3(slots[static_cast<std::size_t>(i)], 0))) << i;
+}
+
 }  // namespace
 }  // namespace Tovarin::Qor::UI

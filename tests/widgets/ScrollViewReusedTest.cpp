@@ -17,6 +17,14 @@ namespace {
 using Testing::Frames, Testing::Hands, Testing::ListStage;
 using Layout = ScrollViewReused::Layout;
 
+/// The records that have items, in order.
+std::vector<int> LiveIndexesOf(const ScrollViewReused& list) {
+    std::vector<int> indexes;
+    for (int i = 0; const auto item = list.GetItem(i); ++i) indexes.push_back(item->GetIndex());
+    std::ranges::sort(indexes);
+    return indexes;
+}
+
 /// A grid of four 100 by 50 cells a line in a view of 400 by 300: a window of 7 lines, 28 cells.
 struct Grid : testing::Test, ListStage {
     Grid() {
@@ -38,12 +46,7 @@ struct Grid : testing::Test, ListStage {
         Frames::Step(20);
     }
 
-    std::vector<int> LiveIndexes() const {
-        std::vector<int> indexes;
-        for (int i = 0; const auto item = list->GetItem(i); ++i) indexes.push_back(item->GetIndex());
-        std::ranges::sort(indexes);
-        return indexes;
-    }
+    std::vector<int> LiveIndexes() const { return LiveIndexesOf(*list); }
 
     static std::vector<int> Range(int first, int end) {
         std::vector<int> numbers;
@@ -256,6 +259,94 @@ TEST_F(Grid, PagesAndScrollsToARecordFromItsButtons) {
     list->ScrollTo(500);
     Frames::RunFor(1);
     EXPECT_THAT(content->GetAnchoredPosition(), Testing::Near(Vector2(0, 950)));
+    EXPECT_FALSE(list->forwardButton->IsInteractableSelf());
+}
+
+TEST_F(Grid, FillsAgainOnlyTheCellOfARecordThatChangesItself) {
+    Fill(100);
+    inits.clear();
+    provider->Get(5)->Set("n", 500);
+    Frames::Step(2);
+    EXPECT_THAT(inits, testing::ElementsAre(5));
+    ExpectShowsTheProvider();
+
+    // A record that has left the provider is no cell's.
+    const Ref<Data> removed = provider->Get(7);
+    provider->RemoveAt(7);
+    Frames::Step(3);
+    inits.clear();
+    removed->Set("n", 700);
+    Frames::Step(2);
+    EXPECT_THAT(inits, testing::IsEmpty());
+}
+
+/// The defaults: a single row of 100 by 50 cells in a view of 400 by 300 that scrolls sideways, with paging buttons
+/// above it. Twenty records make the content 2000 wide, 1600 of which lie beyond the view.
+struct Row : testing::Test, ListStage {
+    Row() : ListStage(false) {
+        list->backwardButton = AddButton(0);
+        list->forwardButton = AddButton(100);
+        for (int i = 0; i < 20; ++i) provider->Add(Record(i));
+        list->SetItemPrefab(cell);
+        list->SetDataProvider(provider);
+        Frames::Step(20);
+    }
+
+    Ref<ButtonEx> AddButton(float x) const {
+        return Add<Engine::UiImage>({x, 400, 50, 50})->GetSceneObject().AddComponent<ButtonEx>();
+    }
+
+    std::vector<int> LiveIndexes() const { return LiveIndexesOf(*list); }
+
+    float Scrolled() const { return content->GetAnchoredPosition().x; }
+
+    const Ref<ScrollViewReused> list = AddList<ScrollViewReused>();
+    const Ref<DataProvider> provider = Make<DataProvider>();
+};
+
+TEST_F(Row, LaysOutColumnsFromTheLeftAndKeepsAWindowFromTheColumnAtTheLeftEdge) {
+    EXPECT_EQ(list->layout, Layout::Horizontal);
+    EXPECT_THAT(list->GetLocalPositionByIndex(3), Testing::Near(Vector3(300, 0, 0)));
+    EXPECT_THAT(content->GetSizeDelta(), Testing::Near(Vector2(2000, 0)));
+    EXPECT_THAT(LiveIndexes(), testing::ElementsAre(0, 1, 2, 3, 4));
+
+    // Half of the third column is out of view.
+    content->SetAnchoredPosition({-250, 0});
+    Frames::Step(5);
+    EXPECT_THAT(LiveIndexes(), testing::ElementsAre(2, 3, 4, 5, 6));
+    for (int i = 0; const auto item = list->GetItem(i); ++i)
+        EXPECT_THAT(Vector3(item->GetTransform().GetLocalPosition()),
+                    Testing::Near(Vector3(100.0f * static_cast<float>(item->GetIndex()), 0, 0)));
+}
+
+TEST_F(Row, ScrollsSidewaysToARecordAndByItsButtons) {
+    list->ScrollTo(8);
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), -800, 1e-2);
+    EXPECT_THAT(LiveIndexes(), testing::ElementsAre(8, 9, 10, 11, 12));
+
+    // From between two columns a page goes on from the nearer, a half to the even one.
+    content->SetAnchoredPosition({-250, 0});
+    Frames::Step();
+    Hands::Tap(list->forwardButton->GetSceneObject());
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), -300, 1e-2);
+    Hands::Tap(list->backwardButton->GetSceneObject());
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), -200, 1e-2);
+    list->Scroll(3);
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), -500, 1e-2);
+
+    list->ScrollTo(-5);
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), 0, 1e-2);
+    EXPECT_FALSE(list->backwardButton->IsInteractableSelf());
+    EXPECT_TRUE(list->forwardButton->IsInteractableSelf());
+    list->ScrollTo(500);
+    Frames::RunFor(1);
+    EXPECT_NEAR(Scrolled(), -1600, 1e-2);
+    EXPECT_TRUE(list->backwardButton->IsInteractableSelf());
     EXPECT_FALSE(list->forwardButton->IsInteractableSelf());
 }
 

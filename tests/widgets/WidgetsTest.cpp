@@ -152,5 +152,30 @@ TEST(UICanvasScaler, WidensOrHeightensTheReferenceBeyondItsRangeOfShapes) {
     }
 }
 
+TEST(UICanvasScaler, KeepsABandJustShortOfFourThirdsToSixteenNinthsAndLeavesAnotherModeAlone) {
+    using Mode = Engine::CanvasScaler::Mode;
+    struct Case {
+        Engine::PixelSize screen;
+        Mode mode;
+        Vector2 reference;
+    };
+    for (const auto& [screen, mode, reference] : {
+             Case{{2340, 1080}, Mode::ScaleWithScreenSize, {1560.068f, 720}},
+             {{1920, 1080}, Mode::ScaleWithScreenSize, {1280.056f, 720}},
+             {{1024, 768}, Mode::ScaleWithScreenSize, {1280, 720}},
+             {{1536, 2048}, Mode::ScaleWithScreenSize, {1280, 1279.968f}},
+             {{2340, 1080}, Mode::ConstantPixelSize, {1280, 720}},
+             {{1536, 2048}, Mode::ConstantPixelSize, {1280, 720}},
+         }) {
+        const Testing::UiStage stage(screen);
+        const auto scaler = stage.root->AddComponent<Engine::CanvasScaler>();
+        scaler->mode = mode;
+        scaler->referenceResolution = {1280, 720};
+        stage.root->AddComponent<UICanvasScaler>();
+        Frames::Step();
+        EXPECT_THAT(scaler->referenceResolution, Testing::Near(reference)) << screen.x << "x" << screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace Tovarin::Qor::UI

@@ -19,9 +19,15 @@ int DrawHandle() {
 int CoroutineProvider::CallLater(const Action& action, float delay) {
     int handle = DrawHandle();
     while (CallLaterIsRegistered(handle)) handle = DrawHandle();
-    StartRoutine(CallLaterDo(handle, action, delay));
-    _callLaterHandles.insert(handle);
+    _callLaterHandles.emplace(handle, StartRoutine(CallLaterDo(handle, action, delay)));
     return handle;
+}
+
+void CoroutineProvider::CancelCallLater(int handle) {
+    const auto found = _callLaterHandles.find(handle);
+    if (found == _callLaterHandles.end()) return;
+    found->second->Stop();
+    _callLaterHandles.erase(found);
 }
 
 Routine CoroutineProvider::CallLaterDo(int handle, Action action, float delay) {

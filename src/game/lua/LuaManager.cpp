@@ -109,7 +109,10 @@ void LuaManager::Require(const std::string& fileName, bool forceReload) {
     const std::string name = ToLower(fileName);
     if (!name.ends_with(FrameworkConst::LuaExtension) || (IsRequired(name) && !forceReload)) return;
     const Ref<ResourceManager>& resources = ResourceManager::Instance();
-    const auto script = resources->GetResourceLoader()->LoadAsset<TextAsset>(name);
+    // A loading run unloads the bundle once its callbacks have run, so a panel's script that is required later, at
+    // the panel's start or at a second bind, is the copy that the load left in the cache.
+    Ref<TextAsset> script = resources->GetResourceLoader()->LoadAsset<TextAsset>(name);
+    if (!script) script = resources->Get<TextAsset>(name);
     if (!script || script->GetBytes().empty()) return;
 
     _requiredFiles.insert(name);
