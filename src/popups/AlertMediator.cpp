@@ -5,8 +5,8 @@ namespace Tovarin::Qor::UI {
 void AlertMediator::Fill(const Data& data) {
     SetText("Panel/Title", data.GetString("title"));
     SetText("Panel/Message", data.GetString("message"));
-    for (const char* button : {"Panel/BtnConfirm", "Panel/BtnClose"})
-        SetClick(button, GetAction(data, "onCloseAction"));
+    const Action onClose = GetAction(data, "onCloseAction");
+    for (const char* button : {"Panel/BtnConfirm", "Panel/BtnClose"}) SetClick(button, onClose);
     SetLabel("Panel/BtnConfirm", data.GetString("closeText"), "Popup.Confirm");
 }
 

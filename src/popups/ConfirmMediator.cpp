@@ -6,7 +6,8 @@ void ConfirmMediator::Fill(const Data& data) {
     SetText("Panel/Title", data.GetString("title"));
     SetText("Panel/Message", data.GetString("message"));
     SetClick("Panel/BtnConfirm", GetAction(data, "onConfirmAction"));
-    for (const char* button : {"Panel/BtnCancel", "Panel/BtnClose"}) SetClick(button, GetAction(data, "onCloseAction"));
+    const Action onClose = GetAction(data, "onCloseAction");
+    for (const char* button : {"Panel/BtnCancel", "Panel/BtnClose"}) SetClick(button, onClose);
     SetLabel("Panel/BtnConfirm", data.GetString("confirmText"), "Popup.Confirm");
     SetLabel("Panel/BtnCancel", data.GetString("closeText"), "Popup.Cancel");
 }

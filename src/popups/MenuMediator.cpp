@@ -82,7 +82,7 @@ void MenuMediator::CreateMenuItems(const Ref<DataList>& menuItems) {
         const auto button = item->GetComponent<ButtonEx>();
         if (!button) continue;
         button->onClick->RemoveAllListeners();
-        const Action callback = GameUtils::AsAction<>(record ? record->Get("callback") : Value());
+        const Action callback = record ? GameUtils::ReadAction<>(*record, "callback") : Action();
         button->onClick->AddListener([callback] {
             callback();
             ClosePanel();

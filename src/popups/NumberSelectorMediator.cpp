@@ -93,7 +93,7 @@ void NumberSelectorMediator::OnDestroy() {
 
 void NumberSelectorMediator::Fill(const Data& data) {
     const std::string costType = data.GetString("costType");
-    const Action callbackNotEnough = GameUtils::AsAction<>(data.Get("callbackNotEnough"));
+    const Action callbackNotEnough = GameUtils::ReadAction<>(data, "callbackNotEnough");
     const int maxValue = data.GetInt("maxValue");
 
     _costPrice = 0;
@@ -114,7 +114,7 @@ void NumberSelectorMediator::Fill(const Data& data) {
     _btnConfirm->GetSceneObject().SetActive(_costPrice == 0);
     _btnConfirmCost->GetSceneObject().SetActive(_costPrice > 0);
 
-    _onConfirmAction = GameUtils::AsAction<int>(data.Get("onConfirmAction"));
+    _onConfirmAction = GameUtils::ReadAction<int>(data, "onConfirmAction");
     _sliderNumber->SetMinValue(static_cast<float>(data.GetInt("minValue")));
     _sliderNumber->SetMaxValue(static_cast<float>(maxValue <= 0 ? 1 : maxValue));
     SetSliderValue(data.GetInt("value"));

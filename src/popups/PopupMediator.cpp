@@ -18,7 +18,7 @@ void PopupMediator::Show(const Ref<Data>& data) {
 }
 
 Action PopupMediator::GetAction(const Data& data, const char* key) {
-    return GameUtils::AsAction<>(data.Get(key));
+    return GameUtils::ReadAction<>(data, key);
 }
 
 void PopupMediator::SetText(std::string_view path, const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/scene/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
@@ -139,6 +140,11 @@ std::string GameUtils::Md5Encode(std::string_view str) {
 
 std::string GameUtils::MakeSign(std::string_view str) {
     return Md5Encode(std::string(str) + AppConst::ApiSignKey);
+}
+
+void GameUtils::WarnNoCallback(std::string_view key, const Value& value) {
+    Engine::Log::Warning(fmt::format("\"{}\" holds {}, which is no callback of the kind it takes, so none is called",
+                                     key, value.ToString()));
 }
 
 }  // namespace Tovarin::Qor

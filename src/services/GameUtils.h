@@ -59,19 +59,33 @@ public:
     /// Locks the control for a while.
     static void AvoidRepetition(Engine::Selectable& target, float lockTime = 2);
 
-    /// A script function or an action of these parameters as such an action; anything else gives none.
+    /// A script function, or a delegate of these parameters made by any of the scripts' constructors, as such an
+    /// action; anything else gives none.
     template <class... Parameters>
     static Delegate<void(Parameters...)> AsAction(const Value& action) {
         using Result = Delegate<void(Parameters...)>;
         if (const auto function = action.As<Engine::ScriptFunction>())
             return Engine::ScriptDelegate<Result>::Around(function);
-        const Result* given = action.If<Result>();
-        return given ? *given : Result();
+        const auto box = action.As<Engine::DelegateBox<void(Parameters...)>>();
+        return box ? box->GetDelegate() : Result();
+    }
+
+    /// The callback at `key` of the record, as `AsAction` reads it. Anything there that is no such callback gives none
+    /// and a warning that names the key, since the button it was meant for then does nothing.
+    template <class... Parameters>
+    static Delegate<void(Parameters...)> ReadAction(const IData& record, std::string_view key) {
+        const Value value = record.Get(key);
+        auto action = AsAction<Parameters...>(value);
+        if (!action && !value.IsNone()) WarnNoCallback(key, value);
+        return action;
     }
 
     static std::string Base64Encode(std::string_view str);
     static std::string Md5Encode(std::string_view str);
     static std::string MakeSign(std::string_view str);
+
+private:
+    static void WarnNoCallback(std::string_view key, const Value& value);
 };
 
 }  // namespace Tovarin::Qor

@@ -7,6 +7,7 @@
 #include "engine/ui/text/UiText.h"
 #include "support/BoundLuaTest.h"
 #include "support/Hands.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/UiStage.h"
 
@@ -132,6 +133,55 @@ TEST_F(PopupSurface, AScriptFillsAnOpenPopupAnewAndItsButtonsCallTheScriptsFunct
         EXPECT_EQ(TextAfter(0.5, "Message"), "nothing") << notification;
     }
     ExpectResults({{"heard", "SetAlertData;SetConfirmData;SetToastData;"}});
+}
+
+TEST_F(PopupSurface, ARecordsCallbackMayBeMadeByAnyConstructorOfItsSignatureAndAnythingElseIsNamed) {
+    struct Case {
+        const char *show, *notification, *key, *button, *close;
+    };
+    const Case popups[] = {
+        {"ShowAlert('Friendly', 'On Sunday')", "SetAlertData", "onCloseAction", "BtnClose", "CloseAlert"},
+        {"ShowConfirm('Friendly', 'On Sunday')", "SetConfirmData", "onConfirmAction", "BtnConfirm", "CloseConfirm"},
+        {"ShowConfirm('Friendly', 'On Sunday')", "SetConfirmData", "onCloseAction", "BtnCancel", "CloseConfirm"},
+        {"ShowToast('On Sunday')", "SetToastData", "onClickAction", "Panel", "CloseToast"}};
+    const char* const makers[] = {"", "Engine.Events.Action", "System.Action", "Tweening.Motion.Callback"};
+    for (const auto& [show, notification, key, button, close] : popups) {
+        for (const std::string_view maker : makers) {
+            lua->Run(fmt::format("heard = ''; popups:{}", show));
+            Frames::RunFor(1);
+            lua->Run(fmt::format(R"(
+                local data = Data.New()
+                data:Set("closeDelay", 10)
+                data:Set("{}", {}(function() heard = "called" end))
+                Facade.Instance:SendNotification("{}", data))",
+                                 key, maker, notification));
+            Hands::Tap(CenterAfter(0, button));
+            EXPECT_EQ(lua->Run("return heard").ToString(), "called") << key << " of " << notification << " " << maker;
+            lua->Run(fmt::format("popups:{}()", close));
+            Frames::RunFor(1);
+        }
+    }
+
+    // The menu's items are read the same way.
+    lua->Run(R"(
+        heard = ""
+        local sell = Data.New()
+        sell:Set("text", "Sell")
+        sell:Set("callback", System.Action(function() heard = heard .. "sold;" end))
+        popups:ShowMenu(AddButton(1000, 500).sceneObject, {sell}))");
+    Hands::Tap(CenterAfter(0.5, "MenuItem"));
+    ExpectResults({{"heard", "sold;"}});
+
+    // A value that is no callback at all is named once, though two buttons take it.
+    lua->Run("popups:ShowAlert('Friendly', 'On Sunday')");
+    Frames::RunFor(1);
+    const Testing::LogCapture log;
+    lua->Run(R"(
+        local data = Data.New()
+        data:Set("onCloseAction", 42)
+        Facade.Instance:SendNotification("SetAlertData", data))");
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning),
+                testing::ElementsAre(testing::HasSubstr("\"onCloseAction\" holds 42")));
 }
 
 }  // namespace

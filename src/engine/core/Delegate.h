@@ -73,6 +73,8 @@ class Delegate<R(Args...)> : public DelegateBase {
         std::conjunction_v<std::is_member_function_pointer<Method>, std::is_invocable<Method, T*, Args...>>;
 
 public:
+    using Signature = R(Args...);
+
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
@@ -161,5 +163,18 @@ private:
 };
 
 using Action = Delegate<void()>;
+
+/// A delegate type of its own with the signature of `Delegate<Signature>`, which scripts tell apart from that one and
+/// from every other tag's. C++ takes it as the plain delegate. `Tag` is any class that names it.
+template <class Tag, class Signature>
+struct TaggedDelegate {
+    using Plain = Delegate<Signature>;
+
+    explicit operator bool() const { return static_cast<bool>(delegate); }
+    operator const Plain&() const { return delegate; }
+    bool operator==(const TaggedDelegate&) const = default;
+
+    Plain delegate;
+};
 
 }  // namespace Engine

@@ -73,8 +73,9 @@ public:
         return object ? Engine::As<T>(*object) : nullptr;
     }
 
-    /// The value as a parameter of type `T`: any number serves as any other, and none as a null reference, an empty
-    /// delegate or an empty text. Throws when it is something else.
+    /// The value as a parameter of type `T`: any number serves as any other, none as a null reference, an empty
+    /// delegate or an empty text, and any delegate of a signature as the plain delegate of it. Throws when it is
+    /// something else.
     template <class T>
     T To() const;
 
@@ -110,8 +111,12 @@ T Value::To() const {
             if (const auto number = AsNumber()) return static_cast<T>(*number);
         } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             if (const auto number = AsNumber()) return Truncate<T>(*number);
-        } else if constexpr (std::is_same_v<T, std::string> || std::is_base_of_v<DelegateBase, T>) {
+        } else if constexpr (std::is_same_v<T, std::string>) {
             if (IsNone()) return {};
+        } else if constexpr (std::is_base_of_v<DelegateBase, T>) {
+            if (IsNone()) return {};
+            // Any delegate type of the signature: scripts make callbacks with whichever constructor they like.
+            if (const auto box = As<DelegateBox<typename T::Signature>>()) return box->GetDelegate();
         }
     }
     ThrowNotA(TypeOf<T>());

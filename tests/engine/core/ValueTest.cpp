@@ -74,5 +74,16 @@ TEST(Value, ConvertsToAParameterOrThrows) {
     EXPECT_THROW(Value(Make<Shape>()).To<Ref<Circle>>(), Error);
 }
 
+TEST(Value, TakesADelegateOfAnyTypeOfItsSignatureAsThePlainOne) {
+    struct Tag;
+    const Action action = [] {};
+    const Value tagged = Value::Box(TaggedDelegate<Tag, void()>{action});
+    EXPECT_EQ(tagged.To<Action>(), action);
+    EXPECT_EQ(tagged.As<DelegateBox<void()>>()->GetDelegate(), action);
+    EXPECT_EQ(Value(action).As<DelegateBox<void()>>()->GetDelegate(), action);
+    EXPECT_THROW(tagged.To<Delegate<void(int)>>(), Error);
+    EXPECT_EQ(Value::Box(TaggedDelegate<Tag, void(int)>{}).As<DelegateBox<void()>>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine

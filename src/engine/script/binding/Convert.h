@@ -276,19 +276,6 @@ struct Convert<Type> {
     static void Push(LuaStack& stack, const Type& type) { stack.PushType(&type); }
 };
 
-/// A delegate type of its own with the signature of `Delegate<Signature>`, which scripts tell apart from that one and
-/// from every other tag's. C++ takes it as the plain delegate. `Tag` is any class that names it.
-template <class Tag, class Signature>
-struct TaggedDelegate {
-    using Plain = Delegate<Signature>;
-
-    explicit operator bool() const { return static_cast<bool>(delegate); }
-    operator const Plain&() const { return delegate; }
-    bool operator==(const TaggedDelegate&) const = default;
-
-    Plain delegate;
-};
-
 template <class T>
 struct Results;
 
