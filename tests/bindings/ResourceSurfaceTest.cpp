@@ -43,6 +43,9 @@ TEST_F(ResourceSurface, FillsInTheTextsOfTheLanguage) {
         {"language.languages.Count, language.facade == Facade.Instance", "2, true"},
         {"language:Get('Score'), language:Get('Score', 2, 'one'), language:Format('{1}', 1)", "{0}:{1}, 2:one, "},
         {"language:Get(5)", "error: invalid arguments to method: Halvane.LanguageManager.Get"},
+        {"language:Format('{0:D5} {1:X4} {2:D5} {3:x2} {4:G3}', System.Int64.New(42), System.Int64.New(255), "
+         "System.Int64.New(-42), System.Int64.New(171), 1234.5678)",
+         "00042 00FF -00042 ab 1.23E+03"},
     });
 }
 

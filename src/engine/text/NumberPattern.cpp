@@ -13,9 +13,13 @@ namespace {
 constexpr int DefaultDecimals = 2;
 constexpr int ExponentialDecimals = 6;
 constexpr size_t ExponentDigits = 3;
+constexpr size_t GeneralExponentDigits = 2;
+constexpr int GeneralLeastExponent = -4;
 constexpr int FloatRoundTripDigits = 9;
 constexpr int DoubleRoundTripDigits = 17;
 constexpr std::string_view CurrencySign = "\u00a4";
+// -2^63, and 2^63, which no 64-bit integer reaches.
+constexpr double Int64Least = -9223372036854775808.0, Int64Bound = 9223372036854775808.0;
 
 struct Layout {
     size_t leastWholeDigits = 1;
@@ -86,25 +90,62 @@ std::string WritePicture(const Value& number, std::string_view picture) {
                           .suffix = picture.substr(last + 1)});
 }
 
+/// A number rounded to `decimals` + 1 significant digits: those digits, and the power of ten of the first.
+struct Significant {
+    Significant(const Value& number, size_t decimals) {
+        Digits decimal(number);
+        const size_t first = decimal.digits.find_first_not_of('0');
+        isZero = first == std::string::npos;
+        isNegative = decimal.isNegative && !isZero;
+        exponent = isZero ? 0 : decimal.point - static_cast<int>(first) - 1;
+        decimal.digits = isZero ? "0" : decimal.digits.substr(first);
+        decimal.point = 1;
+        decimal.Round(decimals);
+        // Rounding leaves a zero in front, which a carry out of the first digit has made a one.
+        if (decimal.digits[0] == '1') {
+            ++exponent;
+            decimal.digits.pop_back();
+        } else {
+            decimal.digits.erase(0, 1);
+        }
+        digits = std::move(decimal.digits);
+    }
+
+    std::string digits;
+    int exponent;
+    bool isNegative, isZero;
+};
+
+std::string WritePowerOfTen(int exponent, char letter, size_t leastDigits) {
+    return fmt::format("{}{}{}", letter, exponent < 0 ? '-' : '+',
+                       PadLeft(std::to_string(std::abs(exponent)), leastDigits, '0'));
+}
+
 /// One digit before the point, `decimals` behind it and the power of ten: "1.050E+003".
 std::string WriteExponential(const Value& number, size_t decimals, char letter) {
-    Digits decimal(number);
-    const size_t first = decimal.digits.find_first_not_of('0');
-    const bool isZero = first == std::string::npos;
-    int exponent = isZero ? 0 : decimal.point - static_cast<int>(first) - 1;
-    decimal.digits = isZero ? "0" : decimal.digits.substr(first);
-    decimal.point = 1;
-    decimal.Round(decimals);
-    // Rounding leaves a zero in front, which a carry out of the first digit has made a one.
-    if (decimal.digits[0] == '1') {
-        ++exponent;
-        decimal.digits.pop_back();
-    } else {
-        decimal.digits.erase(0, 1);
+    const Significant rounded(number, decimals);
+    return fmt::format("{}{}{}{}{}", rounded.isNegative ? "-" : "", rounded.digits[0], decimals ? "." : "",
+                       std::string_view(rounded.digits).substr(1),
+                       WritePowerOfTen(rounded.exponent, letter, ExponentDigits));
+}
+
+/// At most `precision` significant digits, without trailing zeros: plainly while the power of ten lies from -4 to one
+/// below the precision, and else as "1.23E+03".
+std::string WriteGeneral(const Value& number, size_t precision, char letter) {
+    const Significant rounded(number, precision - 1);
+    const size_t last = rounded.digits.find_last_not_of('0');
+    std::string digits = rounded.digits.substr(0, last == std::string::npos ? 1 : last + 1);
+    const int exponent = rounded.exponent;
+    const std::string_view sign = rounded.isNegative ? "-" : "";
+    if (exponent < GeneralLeastExponent || exponent >= static_cast<int>(precision)) {
+        const std::string_view rest = std::string_view(digits).substr(1);
+        return fmt::format("{}{}{}{}{}", sign, digits[0], rest.empty() ? "" : ".", rest,
+                           WritePowerOfTen(exponent, letter, GeneralExponentDigits));
     }
-    return fmt::format("{}{}{}{}{}{}{}", decimal.isNegative && !isZero ? "-" : "", decimal.digits[0],
-                       decimals ? "." : "", std::string_view(decimal.digits).substr(1), letter,
-                       exponent < 0 ? '-' : '+', PadLeft(std::to_string(std::abs(exponent)), ExponentDigits, '0'));
+    if (exponent < 0) return fmt::format("{}0.{}", sign, PadLeft(digits, digits.size() - exponent - 1, '0'));
+    const auto point = static_cast<size_t>(exponent) + 1;
+    if (digits.size() > point) digits.insert(point, 1, '.');
+    return fmt::format("{}{}", sign, PadRight(digits, point, '0'));
 }
 
 /// The invariant culture's currency: the general currency sign, and brackets for a loss.
@@ -131,11 +172,20 @@ std::string WriteHexadecimal(const Value& number, size_t leastDigits) {
     return PadLeft(fmt::format("{:x}", bits), leastDigits, '0');
 }
 
+/// Integers, and whole numbers within the 64-bit range: a script's 64-bit integer reaches the client as a number.
+bool IsWhole(const Value& number) {
+    if (number.If<std::int32_t>() || number.If<std::int64_t>()) return true;
+    const double value = number.To<double>();
+    return std::trunc(value) == value && value >= Int64Least && value < Int64Bound;
+}
+
 std::string WriteByLetter(const Value& number, char letter, std::optional<int> count) {
-    const bool isInteger = number.If<std::int32_t>() || number.If<std::int64_t>();
+    const bool isInteger = IsWhole(number);
     const size_t decimals = count.value_or(DefaultDecimals), digits = std::max(count.value_or(1), 1);
     switch (ToUpper({&letter, 1})[0]) {
-        case 'G': return number.ToString();
+        case 'G':
+            if (count.value_or(0) <= 0) return number.ToString();
+            return WriteGeneral(number, *count, letter == 'g' ? 'e' : 'E');
         case 'F': return Write(number, {1, decimals, decimals});
         case 'N': return Write(number, {1, decimals, decimals, true});
         case 'P': return Write(number, {1, decimals, decimals, true, "", "%"});

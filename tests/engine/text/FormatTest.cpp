@@ -63,9 +63,27 @@ TEST(FormatNumber, FollowsLettersAndPictures) {
         {0.1f, "R", "0.1"},
         {1.0000001f, "r", "1.00000012"},
         {-42, "R", "-42"},
+        {1234.5678, "G3", "1.23E+03"},
+        {1234.5678, "g6", "1234.57"},
+        {1234.5678, "G", "1234.5678"},
+        {-0.000123456, "G3", "-0.000123"},
+        {0.0000123456, "g2", "1.2e-05"},
+        {999.96, "G4", "1000"},
+        {999.96, "G3", "1E+03"},
+        {100, "G3", "100"},
+        {12345, "G3", "1.23E+04"},
+        {1.5e300, "G2", "1.5E+300"},
+        {0, "G3", "0"},
+        // A script's 64-bit integer arrives as a whole number.
+        {42.0, "D5", "00042"},
+        {-42.0, "D5", "-00042"},
+        {255.0, "X4", "00FF"},
+        {171.0, "x2", "ab"},
+        {-1.0, "X", "FFFFFFFFFFFFFFFF"},
+        {INT64_MIN, "D", "-9223372036854775808"},
     };
     for (const auto& [number, pattern, text] : cases) EXPECT_EQ(FormatNumber(number, pattern), text) << pattern;
-    EXPECT_THROW(FormatNumber(1.5, "D"), Error);
+    for (const double notWhole : {1.5, 1e19, -1e300}) EXPECT_THROW(FormatNumber(notWhole, "D"), Error) << notWhole;
 }
 
 TEST(Format, FillsPlaceholders) {
