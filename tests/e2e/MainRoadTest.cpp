@@ -114,6 +114,17 @@ TEST_F(MainRoad, ALateConfigurationServerOnlyDelaysTheStart) {
     PlayToHome(game);
 }
 
+TEST_F(MainRoad, LogsInAsTheStartParameterSaysWhateverItsCharacters) {
+    Program game = StartGame({"--start-param", "ü a?b&c=%41"});
+    PlayToHome(game);
+    game.Send("tap BtnChat");
+    game.Await("sample: chat Coach Ferro: ");
+    game.Send("tap Pictures/ball");
+    game.Send("tap BtnSend");
+    EXPECT_EQ(game.Await("sample: chat ü a?b&c=%41: "), "<quad name=ball size=28 />");
+    Quit(game);
+}
+
 TEST_F(MainRoad, ARefusedLoginShowsTheToastAndReturns) {
     Program game = StartGame({"--start-param", "banned"});
     game.Await("sample: login entrance");

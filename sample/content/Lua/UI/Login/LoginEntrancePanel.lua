@@ -4,9 +4,15 @@ LoginEntrancePanel = {}
 local App = Tovarin.Qor.App
 local Languages = { BtnEnglish = "en", BtnChinese = "zh", BtnArabic = "ar" }
 
--- It ends the configuration's address, where the application id stands in for an empty one.
+-- "%C3%BC%20a" is "ü a".
+local function PercentDecoded(text)
+    return (text:gsub("%%(%x%x)", function(hex) return string.char(tonumber(hex, 16)) end))
+end
+
+-- It ends the configuration's address, percent-encoded, where the application id stands in for an empty one.
 local function StartParameter()
     local parameter = App.GameConfig:GetString("GameConfigURL"):match("&param=(.*)")
+    parameter = parameter and PercentDecoded(parameter)
     return parameter ~= App.GameConfig:GetString("AppId") and parameter
 end
 
