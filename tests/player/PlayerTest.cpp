@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/system/files/Files.h"
@@ -43,6 +44,10 @@ TEST_F(Brasca, GoesOnPastABadCommandAndEndsWellOnASignal) {
     game.Send("screenshot " + (folder / "shot.png").string());
     game.Send("dance");
     game.Await("\"dance\" is none of");
+    for (const char* seconds : {"soon", "-1", "inf"}) {
+        game.Send(fmt::format("wait {}", seconds));
+        game.Await(fmt::format("wait takes SECONDS, a number of 0 or more, not \"{}\"", seconds));
+    }
     EXPECT_THAT(Files::ReadText(folder / "shot.png"), StartsWith("\x89PNG"));
     EXPECT_EQ(game.Terminate(), EXIT_SUCCESS);
 }
