@@ -101,6 +101,15 @@ public:
         AddFunction(name, Forms::Of<void>(function));
     }
 
+    /// With a name for each of its parameters.
+    template <class Callable, std::size_t Count>
+    requires TakesParameters<Callable, Count>
+    void Function(const char* name, Callable function, const ParameterNames<Count>& names) {
+        Form form = Forms::Of<void>(function);
+        form.names.assign(names.names.begin(), names.names.end());
+        AddFunction(name, form);
+    }
+
     /// Leaves the class to be bound when a script requires its dotted path, or one of its objects is pushed.
     template <class T>
     void OnFirstUse(const std::string& path, Unit unit) {

@@ -8,6 +8,10 @@ namespace Engine {
 template <class... Parameters>
 struct New {};
 
+/// Whether the form of the callable has that many parameters, the object of a member included.
+template <class Callable, std::size_t Count>
+concept TakesParameters = Forms::Arity<Callable>::value == Count;
+
 /// The members of one class, as a binding unit lists them.
 ///
 /// A callable is a function, a member of `T` or a lambda without captures, whose first parameter then is the object.
@@ -24,11 +28,29 @@ public:
         return *this;
     }
 
+    /// With a name for each parameter that scripts pass, the object not counted.
+    template <class Callable, std::size_t Count>
+    requires TakesParameters<Callable, Count + 1> ClassTable& Method(const char* name, Callable method,
+                                                                     const ParameterNames<Count>& names,
+                                                                     std::same_as<Defaults> auto... defaults) {
+        _class.AddFunction(name, Named(MethodForm(method), names), std::move(defaults)...);
+        return *this;
+    }
+
     /// A static function, or an operator under its metamethod's name.
     template <class Callable>
     ClassTable& Function(const char* name, Callable function, std::same_as<Defaults> auto... defaults) {
         static_assert(!std::is_member_pointer_v<Callable>);
         _class.AddFunction(name, Forms::Of<T>(function), std::move(defaults)...);
+        return *this;
+    }
+
+    template <class Callable, std::size_t Count>
+    requires TakesParameters<Callable, Count> ClassTable& Function(const char* name, Callable function,
+                                                                   const ParameterNames<Count>& names,
+                                                                   std::same_as<Defaults> auto... defaults) {
+        static_assert(!std::is_member_pointer_v<Callable>);
+        _class.AddFunction(name, Named(Forms::Of<T>(function), names), std::move(defaults)...);
         return *this;
     }
 
@@ -46,6 +68,19 @@ public:
     template <class Callable>
     ClassTable& Constructor(Callable factory, std::same_as<Defaults> auto... defaults) {
         return Function(BoundMember::ConstructorName, factory, std::move(defaults)...);
+    }
+
+    template <class... P, std::size_t Count>
+    requires(sizeof...(P) == Count) ClassTable& Constructor(New<P...>, const ParameterNames<Count>& names,
+                                                            std::same_as<Defaults> auto... defaults) {
+        return Constructor(&Construct<P...>, names, std::move(defaults)...);
+    }
+
+    template <class Callable, std::size_t Count>
+    requires TakesParameters<Callable, Count> ClassTable& Constructor(Callable factory,
+                                                                      const ParameterNames<Count>& names,
+                                                                      std::same_as<Defaults> auto... defaults) {
+        return Function(BoundMember::ConstructorName, factory, names, std::move(defaults)...);
     }
 
     /// Read-only without a setter. The getter may be a data member.
@@ -92,11 +127,30 @@ public:
         return Method(".geti", getter).Method(".seti", setter).Indexer(getter, setter);
     }
 
+    /// With the name of the key; the setter's second parameter is "value".
+    template <class Getter, class Setter>
+    requires(TakesParameters<Getter, 2>&& TakesParameters<Setter, 3>)
+        ClassTable& Indexer(Getter getter, Setter setter, const ParameterNames<1>& key) {
+        _class.AddIndexer(Named(MethodForm(getter), key), Named(MethodForm(setter), key + Names("value")));
+        return *this;
+    }
+
+    template <class Getter, class Setter>
+    ClassTable& NumberIndexer(Getter getter, Setter setter, const ParameterNames<1>& key) {
+        return Method(".geti", getter, key).Method(".seti", setter, key + Names("value")).Indexer(getter, setter, key);
+    }
+
 private:
     template <class Callable>
     static Form MethodForm(Callable method) {
         Form form = Forms::Of<T>(method);
         form.isMethod = true;
+        return form;
+    }
+
+    template <std::size_t Count>
+    static Form Named(Form form, const ParameterNames<Count>& names) {
+        form.names.assign(names.names.begin(), names.names.end());
         return form;
     }
 
