@@ -89,8 +89,8 @@ public:
     /// Its values, `IntToEnum`, and the values' `ToInt` unless `form` leaves it out.
     template <NamedEnum Enum>
     void Enumeration(std::string_view name, EnumForm form = EnumForm::WithToInt) {
-        ClassTable<Enum> table =
-            Class<Enum>(name).Function("IntToEnum", [](int value) { return static_cast<Enum>(value); });
+        ClassTable<Enum> table = Class<Enum>(name).Function(
+            "IntToEnum", [](int value) { return static_cast<Enum>(value); }, Names("value"));
         if (form == EnumForm::WithToInt) table.Method("ToInt", [](Enum value) { return static_cast<int>(value); });
         AddEnumValues(EnumBoxer::Of<Enum>(), EnumEntries(Enum{}));
     }

@@ -78,11 +78,11 @@ private:
 
 void OpenScriptRoutines(LuaState& lua, ScriptComponent& host) {
     lua.UnnamedClass<ScriptWaits>()
-        .Method("WaitSeconds", &ScriptWaits::WaitSeconds)
-        .Method("WaitFrames", &ScriptWaits::WaitFrames, Defaults(1))
-        .Method("WaitFixedStep", &ScriptWaits::WaitFixedStep)
-        .Method("WaitEndOfFrame", &ScriptWaits::WaitEndOfFrame)
-        .Method("WaitFor", &ScriptWaits::WaitFor);
+        .Method("WaitSeconds", &ScriptWaits::WaitSeconds, Names("resume", "seconds"))
+        .Method("WaitFrames", &ScriptWaits::WaitFrames, Names("resume", "count"), Defaults(1))
+        .Method("WaitFixedStep", &ScriptWaits::WaitFixedStep, Names("resume"))
+        .Method("WaitEndOfFrame", &ScriptWaits::WaitEndOfFrame, Names("resume"))
+        .Method("WaitFor", &ScriptWaits::WaitFor, Names("resume", "operation"));
     lua.Compile(Routines, "routines")->Call({Make<ScriptWaits>(host)});
 }
 
