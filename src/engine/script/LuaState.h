@@ -95,13 +95,7 @@ public:
         AddEnumValues(EnumBoxer::Of<Enum>(), EnumEntries(Enum{}));
     }
 
-    /// A function of the module itself.
-    template <class Callable>
-    void Function(const char* name, Callable function) {
-        AddFunction(name, Forms::Of<void>(function));
-    }
-
-    /// With a name for each of its parameters.
+    /// A function of the module itself, with a name for each of its parameters.
     template <class Callable, std::size_t Count>
     requires TakesParameters<Callable, Count>
     void Function(const char* name, Callable function, const ParameterNames<Count>& names) {

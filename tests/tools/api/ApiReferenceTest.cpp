@@ -45,18 +45,22 @@ using Whistle = TaggedDelegate<struct WhistleTag, void(const Ref<Dog>&)>;
 void BindZoo(LuaState& lua) {
     lua.SetModule("Zoo");
     lua.Class<Dog, Animal>("Dog")
-        .Constructor(New<std::string>(), Defaults("Rex"))
+        .Constructor(New<std::string>(), Names("name"), Defaults("Rex"))
         .Method(
-            "Fetch", [](Dog&, const Whistle&, float) {}, Defaults(0.5f));
+            "Fetch", [](Dog&, const Whistle&, float) {}, Names("whistle", "delay"), Defaults(0.5f));
     lua.Class<Animal>("Animal")
-        .Constructors<New<>>()
+        .Constructor(New<>())
         .Method("Speak", &Animal::Speak)
-        .Method("Pick", [](Animal&, int) {})
-        .Method("Pick", [](Animal&, int, const std::string&) { return true; })
-        .Method("Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak()); })
+        .Method(
+            "Pick", [](Animal&, int) {}, Names("count"))
+        .Method(
+            "Pick", [](Animal&, int, const std::string&) { return true; }, Names("count", "kind"))
+        .Method(
+            "Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak()); }, Names("judge"))
         .Function(
-            "Count", [](Mood) { return 2; }, Defaults(Mood::Wild))
-        .Function("__add", [](const Animal&, int) { return std::pair(1, std::string("two")); })
+            "Count", [](Mood) { return 2; }, Names("mood"), Defaults(Mood::Wild))
+        .Function(
+            "__add", [](const Animal&, int) { return std::pair(1, std::string("two")); }, Names("a", "b"))
         .Field("legs", &Animal::legs)
         .Property("age", [](const Animal&) { return 1.5; })
         .StaticField("limit", &Animal::limit)
@@ -67,7 +71,8 @@ void BindZoo(LuaState& lua) {
     ScriptDelegate<Whistle>::Register(lua);
     ScriptDelegate<Whistle>::AddConstructor(lua, "Whistle");
     lua.SetModule("");
-    lua.Library("Keeper").Function("Feed", [](const Variadic<Value>&) {});
+    lua.Library("Keeper").Function(
+        "Feed", [](const Variadic<Value>&) {}, Names("food"));
 }
 
 class ZooReference : public Testing::LuaTest {

@@ -17,18 +17,21 @@ concept TakesParameters = Forms::Arity<Callable>::value == Count;
 /// A callable is a function, a member of `T` or a lambda without captures, whose first parameter then is the object.
 /// A name that is given again gets a further overload, tested after the earlier ones. `Convert` has the rules for each
 /// type of parameter and result.
+///
+/// A form with parameters takes `Names` for them, one for each parameter that a script passes (a method's object is
+/// none; a `Variadic` last parameter and an `Ignored` place are one each), and does not build with more or fewer. A
+/// setter's one parameter is "value".
 template <class T>
 class ClassTable {
 public:
     explicit ClassTable(BoundClass& bound) : _class(bound) {}
 
     template <class Callable>
-    ClassTable& Method(const char* name, Callable method, std::same_as<Defaults> auto... defaults) {
-        _class.AddFunction(name, MethodForm(method), std::move(defaults)...);
+    requires TakesParameters<Callable, 1> ClassTable& Method(const char* name, Callable method) {
+        _class.AddFunction(name, MethodForm(method));
         return *this;
     }
 
-    /// With a name for each parameter that scripts pass, the object not counted.
     template <class Callable, std::size_t Count>
     requires TakesParameters<Callable, Count + 1> ClassTable& Method(const char* name, Callable method,
                                                                      const ParameterNames<Count>& names,
@@ -39,10 +42,8 @@ public:
 
     /// A static function, or an operator under its metamethod's name.
     template <class Callable>
-    ClassTable& Function(const char* name, Callable function, std::same_as<Defaults> auto... defaults) {
-        static_assert(!std::is_member_pointer_v<Callable>);
-        _class.AddFunction(name, Forms::Of<T>(function), std::move(defaults)...);
-        return *this;
+    requires TakesParameters<Callable, 0> ClassTable& Function(const char* name, Callable function) {
+        return Function(name, function, ParameterNames<0>());
     }
 
     template <class Callable, std::size_t Count>
@@ -54,26 +55,17 @@ public:
         return *this;
     }
 
-    template <class... Signatures>
-    ClassTable& Constructors() {
-        (Constructor(Signatures()), ...);
-        return *this;
-    }
-
-    template <class... P>
-    ClassTable& Constructor(New<P...>, std::same_as<Defaults> auto... defaults) {
-        return Constructor(&Construct<P...>, std::move(defaults)...);
-    }
-
-    template <class Callable>
-    ClassTable& Constructor(Callable factory, std::same_as<Defaults> auto... defaults) {
-        return Function(BoundMember::ConstructorName, factory, std::move(defaults)...);
-    }
+    ClassTable& Constructor(New<>) { return Constructor(&Construct<>); }
 
     template <class... P, std::size_t Count>
     requires(sizeof...(P) == Count) ClassTable& Constructor(New<P...>, const ParameterNames<Count>& names,
                                                             std::same_as<Defaults> auto... defaults) {
         return Constructor(&Construct<P...>, names, std::move(defaults)...);
+    }
+
+    template <class Callable>
+    requires TakesParameters<Callable, 0> ClassTable& Constructor(Callable factory) {
+        return Function(BoundMember::ConstructorName, factory);
     }
 
     template <class Callable, std::size_t Count>
@@ -86,26 +78,30 @@ public:
     /// Read-only without a setter. The getter may be a data member.
     template <class Getter, class... Setter>
     ClassTable& Property(const char* name, Getter getter, Setter... setter) {
-        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(getter), Forms::Of<T>(setter)...);
+        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(getter),
+                           SetterForm(Forms::Of<T>(setter))...);
         return *this;
     }
 
     /// A data member that scripts may also write.
     template <class Member>
     ClassTable& Field(const char* name, Member field) {
-        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(field), Forms::Writing<T>(field));
+        _class.AddVariable(name, BoundMember::Kind::Variable, Forms::Of<T>(field),
+                           SetterForm(Forms::Writing<T>(field)));
         return *this;
     }
 
     template <class Getter, class... Setter>
     ClassTable& StaticProperty(const char* name, Getter getter, Setter... setter) {
-        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Of<T>(getter), Forms::Of<T>(setter)...);
+        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Of<T>(getter),
+                           SetterForm(Forms::Of<T>(setter))...);
         return *this;
     }
 
     template <class Variable>
     ClassTable& StaticField(const char* name, Variable* variable) {
-        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Reading(variable), Forms::Writing(variable));
+        _class.AddVariable(name, BoundMember::Kind::StaticVariable, Forms::Reading(variable),
+                           SetterForm(Forms::Writing(variable)));
         return *this;
     }
 
@@ -114,20 +110,8 @@ public:
         return *this;
     }
 
-    /// `GetItem` and `SetItem`, and the proxy `this`, which takes any key in brackets.
-    template <class Getter, class Setter>
-    ClassTable& Indexer(Getter getter, Setter setter) {
-        _class.AddIndexer(MethodForm(getter), MethodForm(setter));
-        return *this;
-    }
-
-    /// An indexer that also answers a number in brackets on the object itself.
-    template <class Getter, class Setter>
-    ClassTable& NumberIndexer(Getter getter, Setter setter) {
-        return Method(".geti", getter).Method(".seti", setter).Indexer(getter, setter);
-    }
-
-    /// With the name of the key; the setter's second parameter is "value".
+    /// `GetItem` and `SetItem`, and the proxy `this`, which takes any key in brackets. The setter's second parameter is
+    /// "value".
     template <class Getter, class Setter>
     requires(TakesParameters<Getter, 2>&& TakesParameters<Setter, 3>)
         ClassTable& Indexer(Getter getter, Setter setter, const ParameterNames<1>& key) {
@@ -135,6 +119,7 @@ public:
         return *this;
     }
 
+    /// An indexer that also answers a number in brackets on the object itself.
     template <class Getter, class Setter>
     ClassTable& NumberIndexer(Getter getter, Setter setter, const ParameterNames<1>& key) {
         return Method(".geti", getter, key).Method(".seti", setter, key + Names("value")).Indexer(getter, setter, key);
@@ -151,6 +136,11 @@ private:
     template <std::size_t Count>
     static Form Named(Form form, const ParameterNames<Count>& names) {
         form.names.assign(names.names.begin(), names.names.end());
+        return form;
+    }
+
+    static Form SetterForm(Form form) {
+        form.names = {"value"};
         return form;
     }
 
