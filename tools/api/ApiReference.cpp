@@ -28,8 +28,12 @@ check-format` fails while this file differs from what it writes. [Scripting](scr
 - A function with several forms lists them in the order in which a call tries them. A form is chosen by the number of
   values given and, where forms share a number, by the types of the values from the first place where they differ. No
   form that fits is the error "invalid arguments to method: ..." (or "invalid arguments to ctor method: ...").
-- `type = value` is a parameter that may be left out, and what it then is. `-> type` is what a function gives back;
-  without it, it gives nothing.
+- A form names each parameter and then gives its type, in the order in which a call passes them:
+  `PopupManager:ShowAlert(title: string, message: string, onCloseAction: Engine.Events.Action = nil, closeText: string
+  = nil)` takes two strings, the title and the message, then an action and the text of its button. Values go by their
+  place; the names only say what each one is for.
+- `name: type = value` is a parameter that may be left out, with every one after it, and what it then is. `-> type` is
+  what a function gives back; without it, it gives nothing.
 - A variable is read-only or writable; a static one belongs to the class, not to its objects.
 
 Types:
@@ -312,20 +316,24 @@ private:
 
     std::string FormText(std::string_view name, const BoundMember::Overload& overload, std::string_view caller) const {
         const Form& form = overload.form;
-        std::vector<std::string> parameters;
+        const bool onObject = form.isMethod && !form.parameters.empty();
+        const std::size_t first = onObject ? 1 : 0;
         const std::size_t firstDefault = form.parameters.size() - overload.defaults.size();
-        for (std::size_t i = 0; i < form.parameters.size(); ++i) {
+        std::vector<std::string> given;
+        for (std::size_t i = first; i < form.parameters.size(); ++i) {
             std::string parameter = form.parameters[i](_classes);
+            if (i - first < form.names.size()) parameter = fmt::format("{}: {}", form.names[i - first], parameter);
             if (i >= firstDefault) parameter += " = " + Literal(overload.defaults[i - firstDefault]);
-            parameters.push_back(std::move(parameter));
+            given.push_back(std::move(parameter));
         }
         const std::string result = form.result ? " -> " + form.result(_classes) : "";
-        const bool onObject = form.isMethod && !parameters.empty();
-        const auto given = std::span(parameters).subspan(onObject ? 1 : 0);
 
         if (name == ".geti" && given.size() == 1) return fmt::format("{}[{}]{}", caller, given[0], result);
         if (name == ".seti" && given.size() == 2) return fmt::format("{}[{}] = {}", caller, given[0], given[1]);
-        if (Operators.contains(name)) return fmt::format("{}({}){}", name, fmt::join(parameters, ", "), result);
+        if (Operators.contains(name)) {
+            if (onObject) given.insert(given.begin(), fmt::format("self: {}", form.parameters[0](_classes)));
+            return fmt::format("{}({}){}", name, fmt::join(given, ", "), result);
+        }
         return fmt::format("{}{}{}({}){}", caller, onObject ? ":" : ".", name, fmt::join(given, ", "), result);
     }
 

@@ -51,6 +51,7 @@ void BindZoo(LuaState& lua) {
     lua.Class<Animal>("Animal")
         .Constructor(New<>())
         .Method("Speak", &Animal::Speak)
+        .NumberIndexer([](const Animal&, int) { return 1; }, [](Animal&, int, int) {}, Names("place"))
         .Method(
             "Pick", [](Animal&, int) {}, Names("count"))
         .Method(
@@ -87,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
+TEST_F(ZooReference, GivesEachFormItsParametersNamesTypesAndDefaultsAndEachVariableItsType) {
     const std::string text = ApiReference(*lua).Write();
 
     const std::string animal = SectionOf(text, "Zoo.Animal");
@@ -95,10 +96,14 @@ TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
     for (const char* row : {
              "| `New` | constructor | `Animal.New() -> Zoo.Animal` |",
              "| `Speak` | method | `Animal:Speak() -> string` |",
-             "| `Pick` | method | `Animal:Pick(integer)`<br>`Animal:Pick(integer, string) -> boolean` |",
-             "| `Ask` | method | `Animal:Ask(function(string) -> integer) -> integer` |",
-             "| `Count` | function | `Animal.Count(Zoo.Mood = Zoo.Mood.Wild) -> integer` |",
-             "| `__add` | operator `a + b` | `__add(Zoo.Animal, integer) -> integer, string` |",
+             "| `Pick` | method | `Animal:Pick(count: integer)`<br>`Animal:Pick(count: integer, kind: string) -> "
+             "boolean` |",
+             "| `Ask` | method | `Animal:Ask(judge: function(string) -> integer) -> integer` |",
+             "| `Count` | function | `Animal.Count(mood: Zoo.Mood = Zoo.Mood.Wild) -> integer` |",
+             "| `__add` | operator `a + b` | `__add(a: Zoo.Animal, b: integer) -> integer, string` |",
+             "| `.geti` | indexer | `Animal[place: integer] -> integer` |",
+             "| `.seti` | indexer | `Animal[place: integer] = value: integer` |",
+             "| `GetItem` | method | `Animal:GetItem(place: integer) -> integer` |",
              "| `legs` | variable, writable | `integer` |",
              "| `age` | variable, read-only | `number` |",
              "| `limit` | static variable, writable | `integer` |",
@@ -108,15 +113,15 @@ TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
 
     const std::string dog = SectionOf(text, "Zoo.Dog");
     EXPECT_THAT(dog, HasSubstr("\nClass. Bases: `Zoo.Animal`, `System.Object`.\n"));
-    EXPECT_THAT(dog, HasSubstr("| `New` | constructor | `Dog.New(string = \"Rex\") -> Zoo.Dog` |"));
-    EXPECT_THAT(dog, HasSubstr("| `Fetch` | method | `Dog:Fetch(Zoo.Whistle, number = 0.5)` |"));
+    EXPECT_THAT(dog, HasSubstr("| `New` | constructor | `Dog.New(name: string = \"Rex\") -> Zoo.Dog` |"));
+    EXPECT_THAT(dog, HasSubstr("| `Fetch` | method | `Dog:Fetch(whistle: Zoo.Whistle, delay: number = 0.5)` |"));
 
     EXPECT_THAT(SectionOf(text, "Zoo.Mood"), HasSubstr("\nEnumeration."));
     EXPECT_THAT(SectionOf(text, "Zoo.Mood"), HasSubstr("| `Wild` | value | `5` |"));
     EXPECT_THAT(SectionOf(text, "Zoo.Cage"), HasSubstr("Bound on first use: when a script requires \"Zoo.Cage\""));
     EXPECT_THAT(SectionOf(text, "Zoo.Cage"), HasSubstr("| `Open` | method | `Cage:Open()` |"));
     EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("\nStatic library.\n"));
-    EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("| `Feed` | function | `Keeper.Feed(any...)` |"));
+    EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("| `Feed` | function | `Keeper.Feed(food: any...)` |"));
     EXPECT_THAT(text, HasSubstr("| `Zoo.Whistle` | `function(Zoo.Dog)` | `a + b`, `a - b` |"));
     EXPECT_THAT(SectionOf(text, "function(string) -> integer"), HasSubstr("\nDelegate type."));
 }
@@ -164,6 +169,9 @@ protected:
             const std::size_t row = section.find(start);
             ASSERT_NE(row, std::string::npos) << where << " has no row for " << name;
             if (member.GetKind() != BoundMember::Kind::Function) continue;
+            for (const auto& [form, defaults] : member.GetOverloads())
+                EXPECT_EQ(form.names.size(), form.parameters.size() - (form.isMethod && !form.parameters.empty()))
+                    << where << "." << name << " needs a name for each parameter";
             const std::string line = section.substr(row + 1, section.find('\n', row + 1) - row - 1);
             std::size_t forms = 1;
             for (std::size_t at = line.find("`<br>`"); at != std::string::npos; at = line.find("`<br>`", at + 1))
@@ -205,12 +213,20 @@ TEST_F(ClientReference, HasEveryBoundMemberWithEachOfItsForms) {
 TEST_F(ClientReference, ShowsAPopupsFormsAtAGlance) {
     const std::string popups = SectionOf("### `Tovarin.Qor.PopupManager`");
     for (const char* row : {
-             "| `ShowAlert` | method | `PopupManager:ShowAlert(string, string, Engine.Events.Action = nil, string = "
-             "nil)` |",
-             "| `ShowHelp` | method | `PopupManager:ShowHelp(string)`<br>`PopupManager:ShowHelp(string, string)` |",
-             "| `ShowMask` | method | `PopupManager:ShowMask(number = 0.8, boolean = false)` |",
+             "| `ShowAlert` | method | `PopupManager:ShowAlert(title: string, message: string, onCloseAction: "
+             "Engine.Events.Action = nil, closeText: string = nil)` |",
+             "| `ShowHelp` | method | `PopupManager:ShowHelp(module: string)`<br>`PopupManager:ShowHelp(title: string, "
+             "content: string)` |",
+             "| `ShowMask` | method | `PopupManager:ShowMask(closeDelay: number = 0.8, visible: boolean = false)` |",
          })
         EXPECT_THAT(popups, HasSubstr(row));
+    EXPECT_THAT(SectionOf("### `Tovarin.Qor.LuaManager`"),
+                HasSubstr("| `OpenPanel` | method | `LuaManager:OpenPanel(panel: string, monopoly: boolean = false, "
+                          "callback: Engine.Events.Action = nil, parentPanel: string = nil, closeBrothers: boolean = "
+                          "true)` |"));
+    EXPECT_THAT(SectionOf("### `Halvane.LanguageManager`"),
+                HasSubstr("| `SetLanguage` | method | `LanguageManager:SetLanguage(language: string, callback: "
+                          "Engine.Events.Action = nil, forceReload: boolean = false)` |"));
     EXPECT_THAT(SectionOf("### `Halvane.SingletonMono_Tovarin_Qor_PopupManager`"),
                 HasSubstr("| `Instance` | static variable, read-only | `Tovarin.Qor.PopupManager` |"));
     EXPECT_THAT(SectionOf("### `Engine.RigidBody`"), HasSubstr("Bound on first use"));
