@@ -8,6 +8,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/script/ScriptLooper.h"
+#include "engine/script/ScriptRoutines.h"
 #include "engine/script/binding/ClassRegistry.h"
 
 namespace Api {
@@ -16,6 +18,7 @@ namespace {
 using namespace Engine;
 using Kind = BoundMember::Kind;
 using DelegateType = ClassRegistry::DelegateType;
+using LuaTable = ClassRegistry::LuaTable;
 
 constexpr std::string_view Preamble = R"(# Script reference
 
@@ -35,6 +38,8 @@ check-format` fails while this file differs from what it writes. [Scripting](scr
 - `name: type = value` is a parameter that may be left out, with every one after it, and what it then is. `-> type` is
   what a function gives back; without it, it gives nothing.
 - A variable is read-only or writable; a static one belongs to the class, not to its objects.
+- A table that the client's own Lua code makes, such as `Engine.Routine`, holds plain Lua functions and fields; its
+  forms read the same.
 
 Types:
 
@@ -50,6 +55,7 @@ Types:
 | `any` | any value |
 | `ignored` | a place that takes a value and does not look at it |
 | `type` | a class table, a `System.Type` or a class's name |
+| `coroutine` | a Lua coroutine |
 | `array of T` | a Lua table of them, a `System.Array` or a list; given back as a `System.Array`, counted from 0 |
 | `T...` | any number of them, the last parameter |
 | a delegate type | a delegate made by that constructor, or nil; a Lua function too, where the function has one form |
@@ -117,6 +123,8 @@ struct Surface {
         std::vector<const BoundClass*> classes;
         const BoundClass* functions = nullptr;
         std::vector<std::pair<const Type*, const DelegateType*>> delegates;
+        /// By path.
+        std::vector<std::pair<std::string_view, const LuaTable*>> luaTables;
     };
 
     std::map<std::string, Module, std::less<>> modules;
@@ -167,6 +175,8 @@ private:
         for (const auto& [type, delegate] : _classes.GetDelegateTypes())
             if (!delegate.constructor.empty())
                 surface.modules[std::string(ModuleOf(delegate.constructor))].delegates.emplace_back(type, &delegate);
+        for (const auto& [path, table] : _classes.GetLuaTables())
+            surface.modules[std::string(ModuleOf(path))].luaTables.emplace_back(path, &table);
 
         const auto byPath = [](const BoundClass* a, const BoundClass* b) { return a->GetPath() < b->GetPath(); };
         for (auto& [path, module] : surface.modules) {
@@ -194,6 +204,8 @@ private:
         Line("\n## Contents\n");
         for (const auto& [path, module] : surface.modules) {
             std::vector<std::string> links;
+            for (const auto& [table, _] : module.luaTables)
+                links.push_back(fmt::format("[{}](#{})", ShortName(table), Anchor(table)));
             for (const BoundClass* bound : module.classes)
                 links.push_back(fmt::format("[{}](#{})", ShortName(bound->GetPath()), Anchor(bound->GetPath())));
             Line("- [{}](#{}){}{}", ModuleHeading(path), Anchor(ModuleHeading(path)), links.empty() ? "" : ": ",
@@ -209,6 +221,7 @@ private:
             WriteMembers(*module.functions, path, [&](std::string_view name) { return !IsDelegate(name, path); });
         }
         if (!module.delegates.empty()) WriteDelegates(module.delegates);
+        for (const auto& [path, table] : module.luaTables) WriteLuaTable(path, *table);
         for (const BoundClass* bound : module.classes) WriteClass(*bound);
     }
 
@@ -234,6 +247,12 @@ private:
         Line("\n### `{}`\n", hasTable ? bound.GetPath() : bound.GetName());
         Line("{}", Summary(bound));
         WriteMembers(bound, hasTable ? ShortName(bound.GetPath()) : "object", [](std::string_view) { return true; });
+    }
+
+    void WriteLuaTable(std::string_view path, const LuaTable& table) {
+        Line("\n### `{}`\n", path);
+        Line("A table that the client's own Lua code makes. {}", table.summary);
+        WriteMembers(table.members, ShortName(path), [](std::string_view) { return true; });
     }
 
     std::string_view KindOf(const BoundClass& bound) const {
@@ -384,6 +403,8 @@ private:
 
 ApiReference::ApiReference(LuaState& lua) : _classes(lua.GetClasses()), _firstUses(_classes.GetFirstUsePaths()) {
     for (const std::string& path : _firstUses) lua.Run(fmt::format("require({})", Quoted(path)));
+    DescribeScriptRoutines(lua);
+    ScriptLooper::Describe(lua);
 }
 
 std::string ApiReference::Write() const {

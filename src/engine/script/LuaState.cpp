@@ -245,6 +245,10 @@ ClassTable<Object> LuaState::Library(std::string_view name) {
     return ClassTable<Object>(_classes->Add(name, nullptr, nullptr));
 }
 
+LuaTableDescription LuaState::DescribeLuaTable(const std::string& path, std::string summary) {
+    return LuaTableDescription(_classes->DescribeLuaTable(path, std::move(summary)).members);
+}
+
 void LuaState::AddDelegateType(const Type& boxType, DelegateMaker maker, Describer signature) {
     _classes->AddDelegateType(boxType, maker, signature);
 }

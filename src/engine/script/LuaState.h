@@ -7,6 +7,7 @@
 
 #include "engine/script/CModules.h"
 #include "engine/script/binding/ClassTable.h"
+#include "engine/script/binding/LuaTableDescription.h"
 
 namespace Engine {
 
@@ -103,6 +104,10 @@ public:
         form.names.assign(names.names.begin(), names.names.end());
         AddFunction(name, form);
     }
+
+    /// Describes, for the reference of the script surface, a table that the state's own Lua code makes at that dotted
+    /// path; `summary` is a sentence or two on what it is for.
+    LuaTableDescription DescribeLuaTable(const std::string& path, std::string summary);
 
     /// Leaves the class to be bound when a script requires its dotted path, or one of its objects is pushed.
     template <class T>

@@ -233,6 +233,27 @@ TEST_F(ClientReference, ShowsAPopupsFormsAtAGlance) {
     EXPECT_THAT(text, HasSubstr("| `Halvane.EventListener.Delegate` | `function(Halvane.IEvent)` |"));
 }
 
+TEST_F(ClientReference, ListsWhatTheClientsOwnLuaCodeMakes) {
+    const std::string routine = SectionOf("### `Engine.Routine`");
+    EXPECT_THAT(routine, HasSubstr("\nA table that the client's own Lua code makes."));
+    for (const char* row : {
+             "| `Start` | function | `Routine.Start(body: function, arguments: any...) -> coroutine` |",
+             "| `Stop` | function | `Routine.Stop(routine: coroutine)` |",
+             "| `WaitSeconds` | function | `Routine.WaitSeconds(seconds: number)` |",
+             "| `WaitFrames` | function | `Routine.WaitFrames(count: integer = 1)` |",
+             "| `WaitFixedStep` | function | `Routine.WaitFixedStep()` |",
+             "| `WaitEndOfFrame` | function | `Routine.WaitEndOfFrame()` |",
+             "| `WaitFor` | function | `Routine.WaitFor(operation: Engine.Operation)` |",
+         })
+        EXPECT_THAT(routine, HasSubstr(row));
+    const std::string beats = SectionOf("### `Engine.Beats`");
+    for (const char* beat : {"FixedStep", "Frame", "LateFrame"})
+        EXPECT_THAT(beats, HasSubstr(fmt::format("| `{}` | variable, writable | `Engine.ScriptBeat` |", beat)));
+    EXPECT_THAT(SectionOf("### `Engine.ScriptBeat`"),
+                HasSubstr("| `Add` | method | `object:Add(function: function, self: table = nil)` |"));
+    EXPECT_THAT(text, HasSubstr("[Beats](#enginebeats), [Routine](#engineroutine)"));
+}
+
 TEST_F(ClientReference, IsWhatTheProgramWrites) {
     const Testing::TempFolder folder;
     const std::string command = fmt::format("'{}' --output '{}'", API_TOOL, (folder / "api.md").string());

@@ -179,6 +179,11 @@ void ClassRegistry::AddFunction(const char* name, const Form& form) {
     });
 }
 
+ClassRegistry::LuaTable& ClassRegistry::DescribeLuaTable(const std::string& path, std::string summary) {
+    _luaTables.erase(path);
+    return _luaTables.try_emplace(path, _state, path, std::move(summary)).first->second;
+}
+
 void ClassRegistry::AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit) {
     _firstUses[&type] = {path, unit};
     _resolved.clear();

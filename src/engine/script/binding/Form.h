@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "engine/script/binding/Convert.h"
 
 namespace Engine {
@@ -180,6 +181,25 @@ auto CountOf(Lambda adapter) -> decltype(CountOf(+adapter));
 /// An alias, so that a constraint on it fails quietly for what is no callable.
 template <class Callable>
 using Arity = decltype(CountOf(std::declval<Callable>()));
+
+/// The form of what Lua code makes, such as a function of a table that it fills: only the reference reads it, and a
+/// call throws.
+template <class Signature>
+struct Described;
+
+template <class R, class... P>
+struct Described<R(P...)> {
+    static Form Of() {
+        Form form{&Refuse, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)};
+        form.parameters = Describers<P...>;
+        form.result = DescribeResult<R>();
+        return form;
+    }
+
+    [[noreturn]] static int Refuse(LuaStack&, const Form&) {
+        throw Error("it is only described, and made by Lua code");
+    }
+};
 
 template <class Self, class T, class Class>
 Form Writing(T Class::*field) {
