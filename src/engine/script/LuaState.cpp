@@ -275,8 +275,8 @@ void LuaState::AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> 
     for (const EnumEntry& entry : entries) bound.AddConstant(entry.name, boxer.Intern(*this, entry.value));
 }
 
-void LuaState::AddFunction(const char* name, const Form& form) {
-    _classes->AddFunction(name, form);
+void LuaState::AddFunction(const char* name, const Form& form, std::span<const std::string_view> names) {
+    _classes->AddFunction(name, form, names);
 }
 
 void LuaState::AddFirstUse(const std::string& path, const Type& type, Unit unit) {

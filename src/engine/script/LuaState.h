@@ -100,9 +100,7 @@ public:
     template <class Callable, std::size_t Count>
     requires TakesParameters<Callable, Count>
     void Function(const char* name, Callable function, const ParameterNames<Count>& names) {
-        Form form = Forms::Of<void>(function);
-        form.names.assign(names.names.begin(), names.names.end());
-        AddFunction(name, form);
+        AddFunction(name, Forms::Of<void>(function), names.names);
     }
 
     /// Describes, for the reference of the script surface, a table that the state's own Lua code makes at that dotted
@@ -165,7 +163,7 @@ private:
 
     BoundClass& AddClass(std::string_view name, const Type& type, const Type* base);
     void AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> entries);
-    void AddFunction(const char* name, const Form& form);
+    void AddFunction(const char* name, const Form& form, std::span<const std::string_view> names = {});
     void AddFirstUse(const std::string& path, const Type& type, Unit unit);
 
     std::unique_ptr<ReferenceRegistry> _references;

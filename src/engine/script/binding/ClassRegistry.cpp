@@ -168,9 +168,11 @@ void ClassRegistry::AttachTable(const BoundClass& bound) {
     });
 }
 
-void ClassRegistry::AddFunction(const char* name, const Form& form) {
+void ClassRegistry::AddFunction(const char* name, const Form& form, std::span<const std::string_view> names) {
     BoundClass& owner = _moduleFunctions.try_emplace(_module, _state, _module, _module, nullptr, nullptr).first->second;
-    owner.AddFunction(name, form);
+    Form named = form;
+    named.names = owner.KeepNames(names);
+    owner.AddFunction(name, named);
     _state.Protect([&](LuaStack& stack) {
         PushTable(stack, _module);
         stack.PushText(name);

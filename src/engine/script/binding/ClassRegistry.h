@@ -56,7 +56,7 @@ public:
 
     /// A class in the current module, or the one that the type has already. Without a name it has no table.
     BoundClass& Add(std::string_view name, const Type* type, const Type* base);
-    void AddFunction(const char* name, const Form& form);
+    void AddFunction(const char* name, const Form& form, std::span<const std::string_view> names = {});
     void AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit);
     void AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker, Describer signature);
 

@@ -134,13 +134,13 @@ private:
     }
 
     template <std::size_t Count>
-    static Form Named(Form form, const ParameterNames<Count>& names) {
-        form.names.assign(names.names.begin(), names.names.end());
+    Form Named(Form form, const ParameterNames<Count>& names) const {
+        form.names = _class.KeepNames(names.names);
         return form;
     }
 
     static Form SetterForm(Form form) {
-        form.names = {"value"};
+        form.names = Forms::SetterNames;
         return form;
     }
 

@@ -6,7 +6,6 @@
 #include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/script/binding/Convert.h"
@@ -41,8 +40,9 @@ struct Form {
 
     /// One for each parameter, as `tests`.
     std::span<const Describer> parameters;
-    /// What scripts know the parameters by, the object of a method excepted.
-    std::vector<std::string_view> names;
+    /// What scripts know the parameters by, the object of a method excepted. The class that the form is bound to keeps
+    /// them.
+    std::span<const std::string_view> names;
     /// Null when it gives nothing.
     Describer result = nullptr;
     /// Whether scripts call it on an object, with a colon: the first parameter is that object.
@@ -156,6 +156,9 @@ template <class Self, class Lambda>
 requires std::is_class_v<Lambda> Form Of(Lambda adapter) {
     return Of<Self>(+adapter);
 }
+
+/// Of the one parameter of a setter.
+inline constexpr std::array<std::string_view, 1> SetterNames{"value"};
 
 template <std::size_t Count>
 using Counted = std::integral_constant<std::size_t, Count>;

@@ -21,7 +21,7 @@ public:
                                                                               const ParameterNames<Count>& names,
                                                                               std::same_as<Defaults> auto... defaults) {
         Form form = Forms::Described<Signature>::Of();
-        form.names.assign(names.names.begin(), names.names.end());
+        form.names = _table.KeepNames(names.names);
         _table.AddFunction(name, form, std::move(defaults)...);
         return *this;
     }
@@ -30,7 +30,7 @@ public:
     template <class T>
     LuaTableDescription& Field(const char* name) {
         Form setter = Forms::Described<void(T)>::Of();
-        setter.names = {"value"};
+        setter.names = Forms::SetterNames;
         _table.AddVariable(name, BoundMember::Kind::Variable, Forms::Described<T()>::Of(), setter);
         return *this;
     }
