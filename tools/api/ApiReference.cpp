@@ -8,6 +8,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/script/ScriptLooper.h"
+#include "engine/script/ScriptRoutines.h"
 #include "engine/script/binding/ClassRegistry.h"
 
 namespace Api {
@@ -16,6 +18,7 @@ namespace {
 using namespace Engine;
 using Kind = BoundMember::Kind;
 using DelegateType = ClassRegistry::DelegateType;
+using LuaTable = ClassRegistry::LuaTable;
 
 constexpr std::string_view Preamble = R"(# Script reference
 
@@ -28,9 +31,15 @@ check-format` fails while this file differs from what it writes. [Scripting](scr
 - A function with several forms lists them in the order in which a call tries them. A form is chosen by the number of
   values given and, where forms share a number, by the types of the values from the first place where they differ. No
   form that fits is the error "invalid arguments to method: ..." (or "invalid arguments to ctor method: ...").
-- `type = value` is a parameter that may be left out, and what it then is. `-> type` is what a function gives back;
-  without it, it gives nothing.
+- A form names each parameter and then gives its type, in the order in which a call passes them:
+  `PopupManager:ShowAlert(title: string, message: string, onCloseAction: Engine.Events.Action = nil, closeText: string
+  = nil)` takes two strings, the title and the message, then an action and the text of its button. Values go by their
+  place; the names only say what each one is for.
+- `name: type = value` is a parameter that may be left out, with every one after it, and what it then is. `-> type` is
+  what a function gives back; without it, it gives nothing.
 - A variable is read-only or writable; a static one belongs to the class, not to its objects.
+- A table that the client's own Lua code makes, such as `Engine.Routine`, holds plain Lua functions and fields; its
+  forms read the same.
 
 Types:
 
@@ -46,6 +55,7 @@ Types:
 | `any` | any value |
 | `ignored` | a place that takes a value and does not look at it |
 | `type` | a class table, a `System.Type` or a class's name |
+| `coroutine` | a Lua coroutine |
 | `array of T` | a Lua table of them, a `System.Array` or a list; given back as a `System.Array`, counted from 0 |
 | `T...` | any number of them, the last parameter |
 | a delegate type | a delegate made by that constructor, or nil; a Lua function too, where the function has one form |
@@ -113,6 +123,8 @@ struct Surface {
         std::vector<const BoundClass*> classes;
         const BoundClass* functions = nullptr;
         std::vector<std::pair<const Type*, const DelegateType*>> delegates;
+        /// By path.
+        std::vector<std::pair<std::string_view, const LuaTable*>> luaTables;
     };
 
     std::map<std::string, Module, std::less<>> modules;
@@ -163,6 +175,8 @@ private:
         for (const auto& [type, delegate] : _classes.GetDelegateTypes())
             if (!delegate.constructor.empty())
                 surface.modules[std::string(ModuleOf(delegate.constructor))].delegates.emplace_back(type, &delegate);
+        for (const auto& [path, table] : _classes.GetLuaTables())
+            surface.modules[std::string(ModuleOf(path))].luaTables.emplace_back(path, &table);
 
         const auto byPath = [](const BoundClass* a, const BoundClass* b) { return a->GetPath() < b->GetPath(); };
         for (auto& [path, module] : surface.modules) {
@@ -190,6 +204,8 @@ private:
         Line("\n## Contents\n");
         for (const auto& [path, module] : surface.modules) {
             std::vector<std::string> links;
+            for (const auto& [table, _] : module.luaTables)
+                links.push_back(fmt::format("[{}](#{})", ShortName(table), Anchor(table)));
             for (const BoundClass* bound : module.classes)
                 links.push_back(fmt::format("[{}](#{})", ShortName(bound->GetPath()), Anchor(bound->GetPath())));
             Line("- [{}](#{}){}{}", ModuleHeading(path), Anchor(ModuleHeading(path)), links.empty() ? "" : ": ",
@@ -205,6 +221,7 @@ private:
             WriteMembers(*module.functions, path, [&](std::string_view name) { return !IsDelegate(name, path); });
         }
         if (!module.delegates.empty()) WriteDelegates(module.delegates);
+        for (const auto& [path, table] : module.luaTables) WriteLuaTable(path, *table);
         for (const BoundClass* bound : module.classes) WriteClass(*bound);
     }
 
@@ -230,6 +247,12 @@ private:
         Line("\n### `{}`\n", hasTable ? bound.GetPath() : bound.GetName());
         Line("{}", Summary(bound));
         WriteMembers(bound, hasTable ? ShortName(bound.GetPath()) : "object", [](std::string_view) { return true; });
+    }
+
+    void WriteLuaTable(std::string_view path, const LuaTable& table) {
+        Line("\n### `{}`\n", path);
+        Line("A table that the client's own Lua code makes. {}", table.summary);
+        WriteMembers(table.members, ShortName(path), [](std::string_view) { return true; });
     }
 
     std::string_view KindOf(const BoundClass& bound) const {
@@ -312,20 +335,24 @@ private:
 
     std::string FormText(std::string_view name, const BoundMember::Overload& overload, std::string_view caller) const {
         const Form& form = overload.form;
-        std::vector<std::string> parameters;
+        const bool onObject = form.isMethod && !form.parameters.empty();
+        const std::size_t first = onObject ? 1 : 0;
         const std::size_t firstDefault = form.parameters.size() - overload.defaults.size();
-        for (std::size_t i = 0; i < form.parameters.size(); ++i) {
+        std::vector<std::string> given;
+        for (std::size_t i = first; i < form.parameters.size(); ++i) {
             std::string parameter = form.parameters[i](_classes);
+            if (i - first < form.names.size()) parameter = fmt::format("{}: {}", form.names[i - first], parameter);
             if (i >= firstDefault) parameter += " = " + Literal(overload.defaults[i - firstDefault]);
-            parameters.push_back(std::move(parameter));
+            given.push_back(std::move(parameter));
         }
         const std::string result = form.result ? " -> " + form.result(_classes) : "";
-        const bool onObject = form.isMethod && !parameters.empty();
-        const auto given = std::span(parameters).subspan(onObject ? 1 : 0);
 
         if (name == ".geti" && given.size() == 1) return fmt::format("{}[{}]{}", caller, given[0], result);
         if (name == ".seti" && given.size() == 2) return fmt::format("{}[{}] = {}", caller, given[0], given[1]);
-        if (Operators.contains(name)) return fmt::format("{}({}){}", name, fmt::join(parameters, ", "), result);
+        if (Operators.contains(name)) {
+            if (onObject) given.insert(given.begin(), fmt::format("self: {}", form.parameters[0](_classes)));
+            return fmt::format("{}({}){}", name, fmt::join(given, ", "), result);
+        }
         return fmt::format("{}{}{}({}){}", caller, onObject ? ":" : ".", name, fmt::join(given, ", "), result);
     }
 
@@ -376,6 +403,8 @@ private:
 
 ApiReference::ApiReference(LuaState& lua) : _classes(lua.GetClasses()), _firstUses(_classes.GetFirstUsePaths()) {
     for (const std::string& path : _firstUses) lua.Run(fmt::format("require({})", Quoted(path)));
+    DescribeScriptRoutines(lua);
+    ScriptLooper::Describe(lua);
 }
 
 std::string ApiReference::Write() const {

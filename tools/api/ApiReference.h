@@ -10,7 +10,8 @@ namespace Api {
 /// function's forms in the order in which a call tries them. The same bindings give the same text.
 class ApiReference {
 public:
-    /// Binds the classes that are left to their first use, as a script's `require` would, so that they are written too.
+    /// Binds the classes that are left to their first use, as a script's `require` would, and describes the tables that
+    /// the engine's own Lua code makes, so that they are written too.
     explicit ApiReference(Engine::LuaState& lua);
 
     std::string Write() const;

@@ -39,9 +39,11 @@ void RequestAdvertisingId(const Delegate<void(const std::string&, bool, const st
 BRASCA_UNIT(Engine_ApplicationWrap) {
     lua.Library("Application")
         .Function("Quit", &Application::Quit)
-        .Function("OpenUrl", &Application::OpenUrl)
-        .Function("SetLogCallback", [](const LogCallback& callback) { Lasting<LogRelay>().callback = callback; })
-        .Function("RequestAdvertisingId", RequestAdvertisingId)
+        .Function("OpenUrl", &Application::OpenUrl, Names("url"))
+        .Function(
+            "SetLogCallback", [](const LogCallback& callback) { Lasting<LogRelay>().callback = callback; },
+            Names("callback"))
+        .Function("RequestAdvertisingId", RequestAdvertisingId, Names("callback"))
         .StaticProperty("packageFolder", [] { return Application::GetPackageFolder().string(); })
         .StaticProperty("persistentFolder", [] { return Application::GetPersistentFolder().string(); })
         .StaticProperty("platform", &Application::GetPlatform)

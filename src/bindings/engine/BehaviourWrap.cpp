@@ -6,7 +6,7 @@ namespace Bindings {
 
 BRASCA_UNIT(Engine_BehaviourWrap) {
     lua.Class<Behaviour, Component>("Behaviour")
-        .Constructor(AddTo<Behaviour>)
+        .Constructor(AddTo<Behaviour>, Names("object"))
         .Property("isEnabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled)
         .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled);
 }

@@ -6,17 +6,17 @@ namespace Bindings {
 
 BRASCA_UNIT(Engine_CameraWrap) {
     lua.Class<Camera, Behaviour>("Camera")
-        .Constructor(AddTo<Camera>)
-        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
-        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
-        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
-        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
-        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
-        .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
-        .Method("CopyFrom", &Camera::CopyFrom)
-        .Method("Sees", &Camera::Sees)
+        .Constructor(AddTo<Camera>, Names("object"))
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint, Names("point"))
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint, Names("point"))
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint, Names("point"))
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint, Names("point"))
+        .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint, Names("point"))
+        .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint, Names("point"))
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay, Names("point"))
+        .Method("ViewportPointToRay", &Camera::ViewportPointToRay, Names("point"))
+        .Method("CopyFrom", &Camera::CopyFrom, Names("other"))
+        .Method("Sees", &Camera::Sees, Names("layer"))
         .Method("Render", &Camera::Render)
         .Method("ResetAspect", &Camera::ResetAspect)
         .StaticProperty("main", &Camera::GetMain)
@@ -47,7 +47,7 @@ BRASCA_UNIT(Engine_CameraWrap) {
 
     // What `ScreenPointToRay` gives.
     lua.UnnamedClass<Ray>()
-        .Method("GetPoint", &Ray::GetPoint)
+        .Method("GetPoint", &Ray::GetPoint, Names("distance"))
         .Property("origin", &Ray::origin)
         .Property("direction", &Ray::direction);
 }

@@ -27,16 +27,17 @@ void SetLength(UiRect& self, float length) {
 
 BRASCA_UNIT(Engine_UiRectWrap) {
     lua.Class<UiRect, Transform>("UiRect")
-        .Constructor(AddTo<UiRect>)
-        .Function("Of", &UiRect::Of)
-        .Function("Create", &UiRect::Create, Defaults(nullptr))
-        .Method("SetOffsets", &UiRect::SetOffsets)
-        .Method("StretchBetween", &UiRect::StretchBetween, Defaults(Vector2(0), Vector2(1)))
-        .Method("PlaceFromEdge", PlaceFromEdge)
+        .Constructor(AddTo<UiRect>, Names("object"))
+        .Function("Of", &UiRect::Of, Names("object"))
+        .Function("Create", &UiRect::Create, Names("name", "parent"), Defaults(nullptr))
+        .Method("SetOffsets", &UiRect::SetOffsets, Names("min", "max"))
+        .Method("StretchBetween", &UiRect::StretchBetween, Names("anchorMin", "anchorMax"),
+                Defaults(Vector2(0), Vector2(1)))
+        .Method("PlaceFromEdge", PlaceFromEdge, Names("axis", "inset", "length"))
         .Method("GetScreenBounds", &UiRect::GetScreenBounds)
-        .Method("GetBoundsIn", &UiRect::GetBoundsIn)
-        .Method("ToLocal", &UiRect::ToLocal)
-        .Method("Contains", &UiRect::Contains)
+        .Method("GetBoundsIn", &UiRect::GetBoundsIn, Names("space"))
+        .Method("ToLocal", &UiRect::ToLocal, Names("screenPoint"))
+        .Method("Contains", &UiRect::Contains, Names("screenPoint"))
         .Method("GetLocalCorners", &UiRect::GetLocalCorners)
         .Method("GetWorldCorners", &UiRect::GetWorldCorners)
         .Property("anchorMin", &UiRect::GetAnchorMin, &UiRect::SetAnchorMin)
@@ -57,13 +58,14 @@ BRASCA_UNIT(Engine_Pointer_UiBehaviourWrap) {
     lua.Class<UiBehaviour, ScriptComponent>("UiBehaviour")
         .Method("IsActive", &UiBehaviour::IsActiveAndEnabled)
         // A destroyed one reads as nil, which is as gone.
-        .Function("IsDestroyed", [](const Ref<UiBehaviour>& self) { return !Alive(self); })
+        .Function(
+            "IsDestroyed", [](const Ref<UiBehaviour>& self) { return !Alive(self); }, Names("self"))
         .Property("uiRect", &UiBehaviour::GetUiRect);
 }
 
 BRASCA_UNIT(Engine_CanvasGroupWrap) {
     lua.Class<CanvasGroup, Component>("CanvasGroup")
-        .Constructor(AddTo<CanvasGroup>)
+        .Constructor(AddTo<CanvasGroup>, Names("object"))
         .Property("alpha", &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha)
         .Property("isInteractable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)
         .Property("blocksRayCasts", &CanvasGroup::BlocksRayCasts, &CanvasGroup::SetBlocksRayCasts)
@@ -72,7 +74,7 @@ BRASCA_UNIT(Engine_CanvasGroupWrap) {
 
 BRASCA_UNIT(Engine_CanvasWrap) {
     lua.Class<Canvas, UiBehaviour>("Canvas")
-        .Function("Around", &Canvas::Around)
+        .Function("Around", &Canvas::Around, Names("object"))
         .Property("isRoot", &Canvas::IsRoot)
         .Property("root", &Canvas::GetRoot)
         .Property("isOverrideSorting", &Canvas::IsOverrideSorting, &Canvas::SetOverrideSorting)

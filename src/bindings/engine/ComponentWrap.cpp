@@ -6,7 +6,7 @@ namespace Bindings {
 BRASCA_UNIT(Engine_ComponentWrap) {
     auto table = lua.Class<Component, EngineObject>("Component");
     AddSceneMembers(table);
-    table.Constructor(AddTo<Component>)
+    table.Constructor(AddTo<Component>, Names("object"))
         .Constant("ReceiverRequired", Receiver::Required)
         .Constant("ReceiverOptional", Receiver::Optional)
         .Property("sceneObject", &Component::GetSceneObject)

@@ -14,9 +14,9 @@ BRASCA_UNIT(Engine_UI_SelectableWrap) {
     lua.Class<Selectable, UiBehaviour>("Selectable")
         .Method("Select", &Selectable::Select)
         .Method("IsInteractable", &Selectable::IsInteractable)
-        .Method("FindNeighbour", &Selectable::FindNeighbour)
-        .Method("Takes", &Selectable::Takes)
-        .Method("Receive", &Selectable::Receive)
+        .Method("FindNeighbour", &Selectable::FindNeighbour, Names("direction"))
+        .Method("Takes", &Selectable::Takes, Names("kind"))
+        .Method("Receive", &Selectable::Receive, Names("kind", "event"))
         .Property("isInteractable", &Selectable::IsInteractableSelf, &Selectable::SetInteractable)
         .Property("isUsable", &Selectable::IsUsable)
         .Property("targetGraphic", &Selectable::GetTargetGraphic, &Selectable::SetTargetGraphic)
@@ -77,7 +77,7 @@ BRASCA_UNIT(Engine_UI_ToggleGroupWrap) {
 
 BRASCA_UNIT(Engine_UI_DropdownWrap) {
     lua.Class<Dropdown, Selectable>("Dropdown")
-        .Method("AddOption", &Dropdown::AddOption)
+        .Method("AddOption", &Dropdown::AddOption, Names("option"))
         .Method("Open", &Dropdown::Open)
         .Method("Close", &Dropdown::Close)
         .Property("options", &Dropdown::GetOptions, &Dropdown::SetOptions)

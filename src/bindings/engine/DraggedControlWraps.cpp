@@ -8,7 +8,7 @@ namespace Bindings {
 
 BRASCA_UNIT(Engine_UI_SliderWrap) {
     lua.Class<Slider, Selectable>("Slider")
-        .Method("TweenValue", &Slider::TweenValue)
+        .Method("TweenValue", &Slider::TweenValue, Names("end", "duration"))
         .Property("value", &Slider::GetValue, &Slider::SetValue)
         .Property("normalizedValue", &Slider::GetNormalizedValue, &Slider::SetNormalizedValue)
         .Property("minValue", &Slider::GetMinValue, &Slider::SetMinValue)
@@ -28,11 +28,11 @@ BRASCA_UNIT(Engine_UI_Slider_ValueChangedEventWrap) {
 BRASCA_UNIT(Engine_UI_ScrollViewWrap) {
     lua.Class<ScrollView, UiBehaviour>("ScrollView")
         .Method("StopMovement", &ScrollView::StopMovement)
-        .Method("TweenPosition", &ScrollView::TweenPosition)
-        .Method("TweenHorizontalPosition", &ScrollView::TweenHorizontalPosition)
-        .Method("TweenVerticalPosition", &ScrollView::TweenVerticalPosition)
-        .Method("Takes", &ScrollView::Takes)
-        .Method("Receive", &ScrollView::Receive)
+        .Method("TweenPosition", &ScrollView::TweenPosition, Names("end", "duration"))
+        .Method("TweenHorizontalPosition", &ScrollView::TweenHorizontalPosition, Names("end", "duration"))
+        .Method("TweenVerticalPosition", &ScrollView::TweenVerticalPosition, Names("end", "duration"))
+        .Method("Takes", &ScrollView::Takes, Names("kind"))
+        .Method("Receive", &ScrollView::Receive, Names("kind", "event"))
         .Property(
             "normalizedPosition", [](const ScrollView& self) { return self.GetNormalizedPosition(); },
             &ScrollView::SetNormalizedPosition)

@@ -14,11 +14,15 @@ using Entry = EventTrigger::Entry;
 template <class... Argument>
 void BindEvent(LuaState& lua, std::string_view name) {
     using Event = EngineEvent<Argument...>;
-    lua.Class<Event, EngineEventBase>(name)
-        .Constructor(New<>())
-        .Method("AddListener", &Event::AddListener)
-        .Method("RemoveListener", &Event::RemoveListener)
-        .Method("Raise", &Event::Raise);
+    auto table = lua.Class<Event, EngineEventBase>(name);
+    table.Constructor(New<>())
+        .Method("AddListener", &Event::AddListener, Names("listener"))
+        .Method("RemoveListener", &Event::RemoveListener, Names("listener"));
+    if constexpr (sizeof...(Argument) == 0) {
+        table.Method("Raise", &Event::Raise);
+    } else {
+        table.Method("Raise", &Event::Raise, Names("argument"));
+    }
 }
 
 const EngineEventBase::StoredListener& StoredListener(const EngineEventBase& event, int index) {
@@ -31,7 +35,8 @@ const EngineEventBase::StoredListener& StoredListener(const EngineEventBase& eve
 /// What a script calls to hand the trigger an event as the event system would.
 template <EventKind Kind, class Data>
 void AddHandler(ClassTable<EventTrigger>& table, const char* name) {
-    table.Method(name, [](EventTrigger& self, Data& event) { self.Receive(Kind, event); });
+    table.Method(
+        name, [](EventTrigger& self, Data& event) { self.Receive(Kind, event); }, Names("event"));
 }
 
 void SetEntries(EventTrigger& self, const std::vector<Ref<Entry>>& entries) {
@@ -49,8 +54,11 @@ BRASCA_UNIT(Engine_Events_EngineEventBaseWrap) {
     using Base = const EngineEventBase&;
     lua.Class<EngineEventBase>("EngineEventBase")
         .Method("RemoveAllListeners", &EngineEventBase::RemoveAllListeners)
-        .Method("GetStoredTarget", [](Base self, int index) { return StoredListener(self, index).target; })
-        .Method("GetStoredMethodName", [](Base self, int index) { return StoredListener(self, index).method; })
+        .Method(
+            "GetStoredTarget", [](Base self, int index) { return StoredListener(self, index).target; }, Names("index"))
+        .Method(
+            "GetStoredMethodName", [](Base self, int index) { return StoredListener(self, index).method; },
+            Names("index"))
         .Property("listenerCount", [](Base self) { return static_cast<int>(self.GetListenerCount()); })
         .Property("storedListenerCount", [](Base self) { return static_cast<int>(self.GetStoredListeners().size()); });
 }
@@ -78,10 +86,12 @@ BRASCA_UNIT(Engine_Events_EngineEventKindsWrap) {
 BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
     using enum EventKind;
     auto table = lua.Class<EventTrigger, ScriptComponent>("EventTrigger");
-    table.Method("Add", &EventTrigger::Add)
-        .Method("AddEntry", [](EventTrigger& self, Entry& entry) { self.entries->push_back(Share(&entry)); })
-        .Method("Takes", &EventTrigger::Takes)
-        .Method("Receive", &EventTrigger::Receive)
+    table.Method("Add", &EventTrigger::Add, Names("kind", "listener"))
+        .Method(
+            "AddEntry", [](EventTrigger& self, Entry& entry) { self.entries->push_back(Share(&entry)); },
+            Names("entry"))
+        .Method("Takes", &EventTrigger::Takes, Names("kind"))
+        .Method("Receive", &EventTrigger::Receive, Names("kind", "event"))
         .Property(
             "entries", [](EventTrigger& self) -> std::vector<Ref<Entry>> { return *self.entries; }, SetEntries);
     AddHandler<PointerEnter, PointerEvent>(table, "OnPointerEnter");
@@ -102,7 +112,8 @@ BRASCA_UNIT(Engine_Pointer_EventTriggerWrap) {
     AddHandler<Submit, EventData>(table, "OnSubmit");
     AddHandler<Cancel, EventData>(table, "OnCancel");
     lua.Class<Entry>("EventTrigger.Entry")
-        .Constructors<New<>, New<EventKind>>()
+        .Constructor(New<>())
+        .Constructor(New<EventKind>(), Names("kind"))
         .Field("kind", &Entry::kind)
         .Property("event", &Entry::event);
 }
@@ -149,11 +160,11 @@ BRASCA_UNIT(Engine_Pointer_AbstractEventDataWrap) {
 
 BRASCA_UNIT(Engine_Pointer_EventSystemWrap) {
     lua.Class<NavigationEvent, EventData>("NavigationEvent")
-        .Constructor(New<Vector2>())
+        .Constructor(New<Vector2>(), Names("direction"))
         .Field("direction", &NavigationEvent::direction);
     lua.Class<RayCaster, UiBehaviour>("RayCaster");
     lua.Library("EventSystem")
-        .Function("Send", &EventSystem::Send)
+        .Function("Send", &EventSystem::Send, Names("object", "kind", "event"))
         .StaticProperty("selected", &EventSystem::GetSelected, &EventSystem::Select);
 }
 

@@ -33,7 +33,7 @@ BRASCA_UNIT(Engine_UI_InputFieldWrap) {
     lua.Class<InputField, Selectable>("InputField")
         .Method("BeginEdit", &InputField::BeginEdit)
         .Method("EndEdit", &InputField::EndEdit)
-        .Method("SetSelection", &InputField::SetSelection)
+        .Method("SetSelection", &InputField::SetSelection, Names("anchor", "caret"))
         .Property("text", &InputField::GetText, &InputField::SetText)
         .Property("caretPosition", &InputField::GetCaretPosition, &InputField::SetCaretPosition)
         .Property("selectionAnchor", &InputField::GetSelectionAnchor)

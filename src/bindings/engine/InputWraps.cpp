@@ -7,18 +7,18 @@ namespace Bindings {
 namespace {
 
 template <class Source>
-void AddStates(ClassTable<Object>& table) {
+void AddStates(ClassTable<Object>& table, const ParameterNames<1>& source) {
     using Query = bool (*)(Source);
-    table.Function("IsHeld", Query(Input::IsHeld))
-        .Function("WasPressed", Query(Input::WasPressed))
-        .Function("WasReleased", Query(Input::WasReleased));
+    table.Function("IsHeld", Query(Input::IsHeld), source)
+        .Function("WasPressed", Query(Input::WasPressed), source)
+        .Function("WasReleased", Query(Input::WasReleased), source);
 }
 
 }  // namespace
 
 BRASCA_UNIT(Engine_ScreenWrap) {
     lua.Library("Screen")
-        .Function("SetResolution", &Screen::SetResolution)
+        .Function("SetResolution", &Screen::SetResolution, Names("width", "height", "isFullScreen"))
         .Constant("NeverSleep", Screen::NeverSleep)
         .Constant("SleepAsTheSystemDoes", Screen::SleepAsTheSystemDoes)
         .StaticProperty("width", &Screen::GetWidth)
@@ -35,9 +35,9 @@ BRASCA_UNIT(Engine_ScreenWrap) {
 
 BRASCA_UNIT(Engine_InputWrap) {
     auto table = lua.Library("Input");
-    AddStates<KeyCode>(table);
-    AddStates<MouseButton>(table);
-    table.Function("GetAxis", &Input::GetAxis)
+    AddStates<KeyCode>(table, Names("key"));
+    AddStates<MouseButton>(table, Names("button"));
+    table.Function("GetAxis", &Input::GetAxis, Names("name"))
         .StaticProperty("mousePosition", &Input::GetMousePosition)
         .StaticProperty("mouseDelta", &Input::GetMouseDelta)
         .StaticProperty("wheelDelta", &Input::GetWheelDelta)

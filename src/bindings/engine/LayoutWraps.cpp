@@ -28,15 +28,15 @@ Vector2 Measure(const UiRect& rect) {
 
 BRASCA_UNIT(Engine_UI_LayoutWrap) {
     lua.Library("Layout")
-        .Function("Rebuild", &Layout::Rebuild)
-        .Function("MarkDirty", &Layout::MarkDirty)
-        .Function("GetMinSize", Measure<&LayoutSize::min>)
-        .Function("GetPreferredSize", Measure<&LayoutSize::preferred>);
+        .Function("Rebuild", &Layout::Rebuild, Names("root"))
+        .Function("MarkDirty", &Layout::MarkDirty, Names("rect"))
+        .Function("GetMinSize", Measure<&LayoutSize::min>, Names("rect"))
+        .Function("GetPreferredSize", Measure<&LayoutSize::preferred>, Names("rect"));
 }
 
 BRASCA_UNIT(Engine_PaddingWrap) {
     lua.Class<Padding>("Padding")
-        .Constructor(New<float, float, float, float>(), Defaults(0, 0, 0, 0))
+        .Constructor(New<float, float, float, float>(), Names("left", "right", "top", "bottom"), Defaults(0, 0, 0, 0))
         .Field("left", &Padding::left)
         .Field("right", &Padding::right)
         .Field("top", &Padding::top)

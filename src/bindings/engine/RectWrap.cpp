@@ -13,14 +13,15 @@ void Place(Rect& self, Vector2 position) {
 
 BRASCA_UNIT(Engine_RectWrap) {
     lua.Class<Rect, void>("Rect")
-        .Constructor(New<float, float, float, float>(), Defaults(0, 0, 0, 0))
-        .Function("__eq", AreEqual)
-        .Function("__tostring", TextOf)
-        .Function("Between", &Rect::Between)
-        .Method("Contains", &Rect::Contains)
-        .Method("Overlaps", &Rect::Overlaps)
-        .Method("Intersection", &Rect::Intersection)
-        .Method("PointAt", [](const Rect& self, Vector2 share) { return self.Min() + self.Size() * share; })
+        .Constructor(New<float, float, float, float>(), Names("x", "y", "width", "height"), Defaults(0, 0, 0, 0))
+        .Function("__eq", AreEqual, Names("a", "b"))
+        .Function("__tostring", TextOf, Names("value"))
+        .Function("Between", &Rect::Between, Names("min", "max"))
+        .Method("Contains", &Rect::Contains, Names("point"))
+        .Method("Overlaps", &Rect::Overlaps, Names("other"))
+        .Method("Intersection", &Rect::Intersection, Names("other"))
+        .Method(
+            "PointAt", [](const Rect& self, Vector2 share) { return self.Min() + self.Size() * share; }, Names("share"))
         .Method("Copy", [](const Rect& self) { return self; })
         .Field("x", &Rect::x)
         .Field("y", &Rect::y)

@@ -8,7 +8,7 @@ namespace {
 
 void BindMeshRenderer(LuaState& lua) {
     lua.Class<MeshRenderer, Renderer>("MeshRenderer")
-        .Constructor(AddTo<MeshRenderer>)
+        .Constructor(AddTo<MeshRenderer>, Names("object"))
         .Property(
             "mesh",
             [](const MeshRenderer& self) {
@@ -26,7 +26,7 @@ void BindMeshRenderer(LuaState& lua) {
 BRASCA_UNIT(Engine_RendererWrap) {
     // A renderer is of some kind: the one that a constructor adds draws the object's mesh.
     lua.Class<Renderer, Component>("Renderer")
-        .Constructor([](SceneObject& object) -> Ref<Renderer> { return AddTo<MeshRenderer>(object); })
+        .Constructor([](SceneObject& object) -> Ref<Renderer> { return AddTo<MeshRenderer>(object); }, Names("object"))
         .Property("isEnabled", &Renderer::IsEnabled, &Renderer::SetEnabled)
         .Property("materials", &Renderer::GetSharedMaterials, &Renderer::SetSharedMaterials)
         .Property("material", &Renderer::GetSharedMaterial, &Renderer::SetSharedMaterial)
@@ -41,8 +41,8 @@ BRASCA_UNIT(Engine_RendererWrap) {
 
     // What `bounds` gives.
     lua.UnnamedClass<Bounds>()
-        .Method("Encapsulate", &Bounds::Encapsulate)
-        .Method("Intersect", &Bounds::Intersect)
+        .Method("Encapsulate", &Bounds::Encapsulate, Names("point"))
+        .Method("Intersect", &Bounds::Intersect, Names("ray"))
         .Property("center", &Bounds::center)
         .Property("extents", &Bounds::extents)
         .Property("min", &Bounds::GetMin)
@@ -52,13 +52,13 @@ BRASCA_UNIT(Engine_RendererWrap) {
 
 BRASCA_UNIT(Engine_ParticleSystemWrap) {
     lua.Class<ParticleSystem, Renderer>("ParticleSystem")
-        .Constructor(AddTo<ParticleSystem>)
+        .Constructor(AddTo<ParticleSystem>, Names("object"))
         .Method("Play", &ParticleSystem::Play)
         .Method("Pause", &ParticleSystem::Pause)
         .Method("Stop", &ParticleSystem::Stop)
         .Method("Clear", &ParticleSystem::Clear)
-        .Method("Emit", &ParticleSystem::Emit)
-        .Method("Simulate", &ParticleSystem::Simulate)
+        .Method("Emit", &ParticleSystem::Emit, Names("count"))
+        .Method("Simulate", &ParticleSystem::Simulate, Names("seconds"))
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)

@@ -66,16 +66,21 @@ void CallMethod(SceneObject& object, std::string_view name, const Value& argumen
 template <class T>
 void AddSceneMembers(ClassTable<T>& table) {
     const Defaults activeOnly(false), plainCall(nullptr, Receiver::Required);
-    table.Method("GetComponent", [](T& self, const Type& type) { return ObjectOf(self).GetComponent(type); })
-        .Method("GetComponents", Here<T>)
-        .Method("GetComponentInChildren", First<T, Below<T>>, activeOnly)
-        .Method("GetComponentsInChildren", Below<T>, activeOnly)
-        .Method("GetComponentInParents", First<T, Above<T>>, activeOnly)
-        .Method("GetComponentsInParents", Above<T>, activeOnly)
-        .Method("HasTag", [](T& self, std::string_view tag) { return ObjectOf(self).GetTag() == tag; })
-        .Method("CallMethod", CallHere<T>, plainCall)
-        .Method("CallMethodInChildren", CallAll<T, Below<T>>, plainCall)
-        .Method("CallMethodInParents", CallAll<T, Above<T>>, plainCall)
+    constexpr auto search = Names("type", "includeInactive");
+    constexpr auto call = Names("name", "argument", "receiver");
+    table
+        .Method(
+            "GetComponent", [](T& self, const Type& type) { return ObjectOf(self).GetComponent(type); }, Names("type"))
+        .Method("GetComponents", Here<T>, Names("type"))
+        .Method("GetComponentInChildren", First<T, Below<T>>, search, activeOnly)
+        .Method("GetComponentsInChildren", Below<T>, search, activeOnly)
+        .Method("GetComponentInParents", First<T, Above<T>>, search, activeOnly)
+        .Method("GetComponentsInParents", Above<T>, search, activeOnly)
+        .Method(
+            "HasTag", [](T& self, std::string_view tag) { return ObjectOf(self).GetTag() == tag; }, Names("tag"))
+        .Method("CallMethod", CallHere<T>, call, plainCall)
+        .Method("CallMethodInChildren", CallAll<T, Below<T>>, call, plainCall)
+        .Method("CallMethodInParents", CallAll<T, Above<T>>, call, plainCall)
         .Property("transform", &T::GetTransform)
         .Property(
             "tag", [](T& self) { return ObjectOf(self).GetTag(); },

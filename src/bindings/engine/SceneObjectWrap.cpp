@@ -14,15 +14,16 @@ std::vector<Ref<SceneObject>> FindTagged(std::string_view tag) {
 BRASCA_UNIT(Engine_SceneObjectWrap) {
     auto table = lua.Class<SceneObject, EngineObject>("SceneObject");
     AddSceneMembers(table);
-    table.Constructor(&SceneObject::Create, Defaults("", nullptr))
-        .Function("Find", &SceneObject::Find)
-        .Function("FindTagged", FindTagged)
-        .Method("AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); })
-        .Method("Copy", &SceneObject::Copy, Defaults(nullptr))
-        .Method("SetActive", &SceneObject::SetActive)
-        .Method("SetParent", &SceneObject::SetParent, Defaults(true))
-        .Method("FindChild", &SceneObject::FindChild)
-        .Method("GetChild", &SceneObject::GetChild)
+    table.Constructor(&SceneObject::Create, Names("name", "parent"), Defaults("", nullptr))
+        .Function("Find", &SceneObject::Find, Names("path"))
+        .Function("FindTagged", FindTagged, Names("tag"))
+        .Method(
+            "AddComponent", [](SceneObject& self, const Type& type) { return self.AddComponent(type); }, Names("type"))
+        .Method("Copy", &SceneObject::Copy, Names("parent"), Defaults(nullptr))
+        .Method("SetActive", &SceneObject::SetActive, Names("isActive"))
+        .Method("SetParent", &SceneObject::SetParent, Names("parent", "keepWorldPosition"), Defaults(true))
+        .Method("FindChild", &SceneObject::FindChild, Names("path"))
+        .Method("GetChild", &SceneObject::GetChild, Names("index"))
         .Method("GetChildren", &SceneObject::GetChildren)
         .Method("KeepAcrossLoads", &Scene::KeepAcrossLoads)
         .Property("layer", &SceneObject::GetLayer, &SceneObject::SetLayer)

@@ -14,7 +14,7 @@ void SetReshapedText(TextMesh& self, std::string_view text) {
 
 BRASCA_UNIT(Engine_TextMeshWrap) {
     lua.Class<TextMesh, Component>("TextMesh")
-        .Constructor(AddTo<TextMesh>)
+        .Constructor(AddTo<TextMesh>, Names("object"))
         .Property("text", &TextMesh::GetText, SetReshapedText)
         .Property("font", &TextMesh::GetFont, &TextMesh::SetFont)
         .Property("fontSize", &TextMesh::GetFontSize, &TextMesh::SetFontSize)

@@ -39,31 +39,43 @@ void TurnAround(Self self, Vector3 point, Vector3 axis, float angle) {
 
 BRASCA_UNIT(Engine_TransformWrap) {
     lua.Class<Transform, Component>("Transform")
-        .Method("SetParent", SetParent, Defaults(true))
+        .Method("SetParent", SetParent, Names("parent", "keepWorldPosition"), Defaults(true))
         .Method(
             "FindChild",
-            [](Self self, std::string_view path) { return TransformOf(self.GetSceneObject().FindChild(path).get()); })
-        .Method("GetChild", [](Self self, int index) { return TransformOf(&self.GetSceneObject().GetChild(index)); })
-        .Method("IsWithin",
-                [](Self self, Self other) { return self.GetSceneObject().IsWithin(other.GetSceneObject()); })
+            [](Self self, std::string_view path) { return TransformOf(self.GetSceneObject().FindChild(path).get()); },
+            Names("path"))
+        .Method(
+            "GetChild", [](Self self, int index) { return TransformOf(&self.GetSceneObject().GetChild(index)); },
+            Names("index"))
+        .Method(
+            "IsWithin", [](Self self, Self other) { return self.GetSceneObject().IsWithin(other.GetSceneObject()); },
+            Names("other"))
         .Method("DetachChildren", DetachChildren)
         .Method("GetSiblingIndex", [](Self self) { return self.GetSceneObject().GetSiblingIndex(); })
-        .Method("SetSiblingIndex", [](Self self, int index) { self.GetSceneObject().SetSiblingIndex(index); })
+        .Method(
+            "SetSiblingIndex", [](Self self, int index) { self.GetSceneObject().SetSiblingIndex(index); },
+            Names("index"))
         .Method("MakeFirstSibling", [](Self self) { self.GetSceneObject().SetSiblingIndex(0); })
         .Method("MakeLastSibling", [](Self self) { self.GetSceneObject().MakeLastSibling(); })
-        .Method("Move", Move, Defaults(Space::Local))
-        .Method("Turn", Turn, Defaults(Space::Local))
-        .Method("TurnAround", TurnAround)
-        .Method("LookAt", &Transform::LookAt, Defaults(Axis::Up))
-        .Method("ToWorldPoint", &Transform::ToWorldPoint)
-        .Method("ToLocalPoint", &Transform::ToLocalPoint)
-        .Method("ToWorldVector",
-                [](Self self, Vector3 vector) { return TransformVector(self.GetLocalToWorld(), vector); })
-        .Method("ToLocalVector",
-                [](Self self, Vector3 vector) { return TransformVector(self.GetWorldToLocal(), vector); })
-        .Method("ToWorldDirection", [](Self self, Vector3 direction) { return self.GetRotation() * direction; })
-        .Method("ToLocalDirection",
-                [](Self self, Vector3 direction) { return glm::conjugate(self.GetRotation()) * direction; })
+        .Method("Move", Move, Names("offset", "space"), Defaults(Space::Local))
+        .Method("Turn", Turn, Names("angles", "space"), Defaults(Space::Local))
+        .Method("TurnAround", TurnAround, Names("point", "axis", "angle"))
+        .Method("LookAt", &Transform::LookAt, Names("point", "up"), Defaults(Axis::Up))
+        .Method("ToWorldPoint", &Transform::ToWorldPoint, Names("point"))
+        .Method("ToLocalPoint", &Transform::ToLocalPoint, Names("point"))
+        .Method(
+            "ToWorldVector", [](Self self, Vector3 vector) { return TransformVector(self.GetLocalToWorld(), vector); },
+            Names("vector"))
+        .Method(
+            "ToLocalVector", [](Self self, Vector3 vector) { return TransformVector(self.GetWorldToLocal(), vector); },
+            Names("vector"))
+        .Method(
+            "ToWorldDirection", [](Self self, Vector3 direction) { return self.GetRotation() * direction; },
+            Names("direction"))
+        .Method(
+            "ToLocalDirection",
+            [](Self self, Vector3 direction) { return glm::conjugate(self.GetRotation()) * direction; },
+            Names("direction"))
         .Property("position", &Transform::GetPosition, &Transform::SetPosition)
         .Property("localPosition", &Transform::GetLocalPosition, &Transform::SetLocalPosition)
         .Property("rotation", &Transform::GetRotation, &Transform::SetRotation)

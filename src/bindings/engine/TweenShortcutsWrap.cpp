@@ -24,10 +24,11 @@ Ref<Tweener> Along(Transform& self, float end, float duration) {
 /// The shortcut for the whole vector, and one with each axis's letter after that name.
 template <WholeTween Whole, AxisTween Single>
 void AddVectorTweens(ClassTable<Transform>& table, const std::string& name) {
-    table.Method(name.c_str(), Whole)
-        .Method((name + "X").c_str(), Along<Single, Tweens::X>)
-        .Method((name + "Y").c_str(), Along<Single, Tweens::Y>)
-        .Method((name + "Z").c_str(), Along<Single, Tweens::Z>);
+    constexpr auto names = Names("end", "duration");
+    table.Method(name.c_str(), Whole, names)
+        .Method((name + "X").c_str(), Along<Single, Tweens::X>, names)
+        .Method((name + "Y").c_str(), Along<Single, Tweens::Y>, names)
+        .Method((name + "Z").c_str(), Along<Single, Tweens::Z>, names);
 }
 
 template <AxisIndex Index>
@@ -97,26 +98,29 @@ Ref<Tweener> CameraTween(Camera& self, std::invoke_result_t<decltype(Get), Camer
 /// A camera shakes through its transform, so that what it films shakes.
 void AddCameraTweens(LuaState& lua) {
     lua.Class<Camera, Behaviour>("Camera")
-        .Method("TweenFieldOfView", CameraTween<&Camera::GetFieldOfView, &Camera::SetFieldOfView>)
-        .Method("TweenOrthographicSize", CameraTween<&Camera::GetOrthographicSize, &Camera::SetOrthographicSize>)
-        .Method("TweenBackgroundColor", CameraTween<&Camera::GetBackground, &Camera::SetBackground>)
-        .Method("TweenNearClipPlane", CameraTween<&Camera::GetNearClip, &Camera::SetNearClip>)
-        .Method("TweenFarClipPlane", CameraTween<&Camera::GetFarClip, &Camera::SetFarClip>)
-        .Method("TweenAspect", CameraTween<&Camera::GetAspect, &Camera::SetAspect>)
-        .Method("TweenRect", CameraTween<&Camera::GetRect, &Camera::SetRect>)
-        .Method("TweenPixelRect", CameraTween<&Camera::GetPixelRect, &Camera::SetPixelRect>)
+        .Method("TweenFieldOfView", CameraTween<&Camera::GetFieldOfView, &Camera::SetFieldOfView>,
+                Names("end", "duration"))
+        .Method("TweenOrthographicSize", CameraTween<&Camera::GetOrthographicSize, &Camera::SetOrthographicSize>,
+                Names("end", "duration"))
+        .Method("TweenBackgroundColor", CameraTween<&Camera::GetBackground, &Camera::SetBackground>,
+                Names("end", "duration"))
+        .Method("TweenNearClipPlane", CameraTween<&Camera::GetNearClip, &Camera::SetNearClip>, Names("end", "duration"))
+        .Method("TweenFarClipPlane", CameraTween<&Camera::GetFarClip, &Camera::SetFarClip>, Names("end", "duration"))
+        .Method("TweenAspect", CameraTween<&Camera::GetAspect, &Camera::SetAspect>, Names("end", "duration"))
+        .Method("TweenRect", CameraTween<&Camera::GetRect, &Camera::SetRect>, Names("end", "duration"))
+        .Method("TweenPixelRect", CameraTween<&Camera::GetPixelRect, &Camera::SetPixelRect>, Names("end", "duration"))
         .Method(
             "TweenShakePosition",
             [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
                 return Tweens::ShakePosition(self.GetTransform(), duration, strength, vibrato, randomness);
             },
-            Defaults(10, 1.0f))
+            Names("duration", "strength", "vibrato", "randomness"), Defaults(10, 1.0f))
         .Method(
             "TweenShakeRotation",
             [](Camera& self, float duration, Vector3 strength, int vibrato, float randomness) {
                 return Tweens::ShakeRotation(self.GetTransform(), duration, strength, vibrato, randomness);
             },
-            Defaults(10, 1.0f));
+            Names("duration", "strength", "vibrato", "randomness"), Defaults(10, 1.0f));
 }
 
 }  // namespace
@@ -128,59 +132,79 @@ BRASCA_UNIT(Engine_UI_TweenShortcutsWrap) {
     AddVectorTweens<Tweens::MoveLocal, Tweens::MoveLocal>(transform, "TweenMoveLocal");
     AddVectorTweens<Tweens::Scale, Tweens::Scale>(transform, "TweenScale");
     transform
-        .Method("TweenScale",
-                [](Transform& self, float end, float duration) { return Tweens::Scale(self, Vector3(end), duration); })
-        .Method("TweenRotate", &Tweens::Rotate, Defaults(RotateMode::Fast))
-        .Method("TweenRotateLocal", &Tweens::RotateLocal, Defaults(RotateMode::Fast))
-        .Method("TweenPunchPosition", &Tweens::PunchPosition, Defaults(10, 1.0f))
-        .Method("TweenPunchScale", &Tweens::PunchScale, Defaults(10, 1.0f))
-        .Method("TweenPunchRotation", &Tweens::PunchRotation, Defaults(10, 1.0f))
-        .Method("TweenShakePosition", &Tweens::ShakePosition, Defaults(10, 1.0f))
-        .Method("TweenShakeScale", &Tweens::ShakeScale, Defaults(10, 1.0f))
-        .Method("TweenShakeRotation", &Tweens::ShakeRotation, Defaults(10, 1.0f))
-        .Method("TweenJump", &Tweens::Jump)
-        .Method("TweenJumpLocal", &Tweens::JumpLocal)
-        .Method("TweenPath", &Tweens::Path, Defaults(PathType::Linear, PathMode::Ignore))
-        .Method("TweenPathLocal", &Tweens::PathLocal, Defaults(PathType::Linear, PathMode::Ignore));
+        .Method(
+            "TweenScale",
+            [](Transform& self, float end, float duration) { return Tweens::Scale(self, Vector3(end), duration); },
+            Names("end", "duration"))
+        .Method("TweenRotate", &Tweens::Rotate, Names("angles", "duration", "mode"), Defaults(RotateMode::Fast))
+        .Method("TweenRotateLocal", &Tweens::RotateLocal, Names("angles", "duration", "mode"),
+                Defaults(RotateMode::Fast))
+        .Method("TweenPunchPosition", &Tweens::PunchPosition, Names("punch", "duration", "vibrato", "elasticity"),
+                Defaults(10, 1.0f))
+        .Method("TweenPunchScale", &Tweens::PunchScale, Names("punch", "duration", "vibrato", "elasticity"),
+                Defaults(10, 1.0f))
+        .Method("TweenPunchRotation", &Tweens::PunchRotation, Names("punch", "duration", "vibrato", "elasticity"),
+                Defaults(10, 1.0f))
+        .Method("TweenShakePosition", &Tweens::ShakePosition, Names("duration", "strength", "vibrato", "randomness"),
+                Defaults(10, 1.0f))
+        .Method("TweenShakeScale", &Tweens::ShakeScale, Names("duration", "strength", "vibrato", "randomness"),
+                Defaults(10, 1.0f))
+        .Method("TweenShakeRotation", &Tweens::ShakeRotation, Names("duration", "strength", "vibrato", "randomness"),
+                Defaults(10, 1.0f))
+        .Method("TweenJump", &Tweens::Jump, Names("end", "power", "count", "duration"))
+        .Method("TweenJumpLocal", &Tweens::JumpLocal, Names("end", "power", "count", "duration"))
+        .Method("TweenPath", &Tweens::Path, Names("waypoints", "duration", "type", "mode"),
+                Defaults(PathType::Linear, PathMode::Ignore))
+        .Method("TweenPathLocal", &Tweens::PathLocal, Names("waypoints", "duration", "type", "mode"),
+                Defaults(PathType::Linear, PathMode::Ignore));
 
     lua.Class<UiRect, Transform>("UiRect")
-        .Method("TweenMoveAnchored", &UiTweens::MoveAnchored)
-        .Method("TweenMoveAnchoredX", MoveAnchoredAlong<Tweens::X>)
-        .Method("TweenMoveAnchoredY", MoveAnchoredAlong<Tweens::Y>)
-        .Method("TweenResize", &UiTweens::Resize)
-        .Method("TweenPunchAnchored", &UiTweens::PunchAnchored, Defaults(10, 1.0f))
-        .Method("TweenShakeAnchored", &UiTweens::ShakeAnchored, Defaults(10, 1.0f))
-        .Method("TweenJumpAnchored", &UiTweens::JumpAnchored);
-    lua.Class<CanvasGroup, Component>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>);
+        .Method("TweenMoveAnchored", &UiTweens::MoveAnchored, Names("end", "duration"))
+        .Method("TweenMoveAnchoredX", MoveAnchoredAlong<Tweens::X>, Names("end", "duration"))
+        .Method("TweenMoveAnchoredY", MoveAnchoredAlong<Tweens::Y>, Names("end", "duration"))
+        .Method("TweenResize", &UiTweens::Resize, Names("sizeDelta", "duration"))
+        .Method("TweenPunchAnchored", &UiTweens::PunchAnchored, Names("punch", "duration", "vibrato", "elasticity"),
+                Defaults(10, 1.0f))
+        .Method("TweenShakeAnchored", &UiTweens::ShakeAnchored, Names("duration", "strength", "vibrato", "randomness"),
+                Defaults(10, 1.0f))
+        .Method("TweenJumpAnchored", &UiTweens::JumpAnchored, Names("end", "power", "count", "duration"));
+    lua.Class<CanvasGroup, Component>("CanvasGroup").Method("TweenFade", Fade<CanvasGroup>, Names("alpha", "duration"));
     lua.Class<Graphic, UiBehaviour>("Graphic")
-        .Method("TweenTint", &UiTweens::Tint)
-        .Method("TweenBlendableTint", &UiTweens::BlendableTint)
-        .Method("TweenFade", Fade<Graphic>);
-    lua.Class<UiText, MaskableGraphic>("UiText").Method("TweenText", &UiTweens::TypeIn,
-                                                        Defaults(true, ScrambleMode::None, nullptr));
+        .Method("TweenTint", &UiTweens::Tint, Names("end", "duration"))
+        .Method("TweenBlendableTint", &UiTweens::BlendableTint, Names("end", "duration"))
+        .Method("TweenFade", Fade<Graphic>, Names("alpha", "duration"));
+    lua.Class<UiText, MaskableGraphic>("UiText").Method(
+        "TweenText", &UiTweens::TypeIn, Names("end", "duration", "richText", "scrambleMode", "scrambleChars"),
+        Defaults(true, ScrambleMode::None, nullptr));
     lua.Class<UiImage, MaskableGraphic>("UiImage").Method(
-        "TweenFillAmount", [](UiImage& self, float end, float duration) {
+        "TweenFillAmount",
+        [](UiImage& self, float end, float duration) {
             return Tweens::Of(self, &UiImage::GetFillAmount, &UiImage::SetFillAmount, end, duration);
-        });
+        },
+        Names("end", "duration"));
     // The main texture's offset and scale without a name; a named property's tween takes its name between the end
     // and the duration.
     lua.Class<Material, EngineObject>("Material")
-        .Method("TweenTint", TintMaterial)
-        .Method("TweenTint", TintNamed)
-        .Method("TweenFade", FadeMaterial)
-        .Method("TweenFade", FadeNamed)
-        .Method("TweenFloat", TweenFloat)
-        .Method("TweenVector", TweenVector)
-        .Method("TweenTextureOffset",
-                [](Material& self, Vector2 end, float duration) {
-                    return TweenOffset(self, end, Material::TextureName, duration);
-                })
-        .Method("TweenTextureOffset", TweenOffset)
-        .Method("TweenTextureScale",
-                [](Material& self, Vector2 end, float duration) {
-                    return TweenScale(self, end, Material::TextureName, duration);
-                })
-        .Method("TweenTextureScale", TweenScale);
+        .Method("TweenTint", TintMaterial, Names("end", "duration"))
+        .Method("TweenTint", TintNamed, Names("end", "name", "duration"))
+        .Method("TweenFade", FadeMaterial, Names("end", "duration"))
+        .Method("TweenFade", FadeNamed, Names("end", "name", "duration"))
+        .Method("TweenFloat", TweenFloat, Names("end", "name", "duration"))
+        .Method("TweenVector", TweenVector, Names("end", "name", "duration"))
+        .Method(
+            "TweenTextureOffset",
+            [](Material& self, Vector2 end, float duration) {
+                return TweenOffset(self, end, Material::TextureName, duration);
+            },
+            Names("end", "duration"))
+        .Method("TweenTextureOffset", TweenOffset, Names("end", "name", "duration"))
+        .Method(
+            "TweenTextureScale",
+            [](Material& self, Vector2 end, float duration) {
+                return TweenScale(self, end, Material::TextureName, duration);
+            },
+            Names("end", "duration"))
+        .Method("TweenTextureScale", TweenScale, Names("end", "name", "duration"));
     AddCameraTweens(lua);
 }
 

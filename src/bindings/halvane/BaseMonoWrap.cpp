@@ -5,11 +5,11 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_BaseMonoWrap) {
     lua.Class<BaseMono, ScriptComponent>("BaseMono")
-        .Method("SetDirty", &BaseMono::SetDirty, Defaults(true))
-        .Method("AddListener", &BaseMono::AddListener)
-        .Method("RemoveListener", &BaseMono::RemoveListener)
+        .Method("SetDirty", &BaseMono::SetDirty, Names("dirty"), Defaults(true))
+        .Method("AddListener", &BaseMono::AddListener, Names("evtType", "callback"))
+        .Method("RemoveListener", &BaseMono::RemoveListener, Names("evtType", "callback"))
         .Method("RemoveAllListeners", &BaseMono::RemoveAllListeners)
-        .Method("DispatchEvent", &BaseMono::DispatchEvent)
+        .Method("DispatchEvent", &BaseMono::DispatchEvent, Names("eventObject"))
         .Property("isStarted", &BaseMono::IsStarted)
         .Property("isDirty", &BaseMono::IsDirty);
 }

@@ -6,15 +6,15 @@ namespace Bindings {
 BRASCA_UNIT(Halvane_ByteBufferWrap) {
     lua.Class<ByteBuffer>("ByteBuffer")
         .Method("Close", &ByteBuffer::Close)
-        .Method("WriteByte", &ByteBuffer::WriteByte)
-        .Method("WriteInt", &ByteBuffer::WriteInt)
-        .Method("WriteShort", &ByteBuffer::WriteShort)
-        .Method("WriteLong", &ByteBuffer::WriteLong)
-        .Method("WriteFloat", &ByteBuffer::WriteFloat)
-        .Method("WriteDouble", &ByteBuffer::WriteDouble)
-        .Method("WriteString", &ByteBuffer::WriteString)
-        .Method("WriteBytes", &ByteBuffer::WriteBytes)
-        .Method("WriteBuffer", &ByteBuffer::WriteBuffer)
+        .Method("WriteByte", &ByteBuffer::WriteByte, Names("v"))
+        .Method("WriteInt", &ByteBuffer::WriteInt, Names("v"))
+        .Method("WriteShort", &ByteBuffer::WriteShort, Names("v"))
+        .Method("WriteLong", &ByteBuffer::WriteLong, Names("v"))
+        .Method("WriteFloat", &ByteBuffer::WriteFloat, Names("v"))
+        .Method("WriteDouble", &ByteBuffer::WriteDouble, Names("v"))
+        .Method("WriteString", &ByteBuffer::WriteString, Names("v"))
+        .Method("WriteBytes", &ByteBuffer::WriteBytes, Names("v"))
+        .Method("WriteBuffer", &ByteBuffer::WriteBuffer, Names("strBuffer"))
         .Method("ReadByte", &ByteBuffer::ReadByte)
         .Method("ReadInt", &ByteBuffer::ReadInt)
         .Method("ReadShort", &ByteBuffer::ReadShort)
@@ -26,7 +26,8 @@ BRASCA_UNIT(Halvane_ByteBufferWrap) {
         .Method("ReadBuffer", [](ByteBuffer& self) { return std::string(AsText(self.ReadBuffer())); })
         .Method("ToBytes", &ByteBuffer::ToBytes)
         .Method("Flush", &ByteBuffer::Flush)
-        .Constructors<New<>, New<std::optional<Bytes>>>();
+        .Constructor(New<>())
+        .Constructor(New<std::optional<Bytes>>(), Names("data"));
 }
 
 }  // namespace Bindings

@@ -5,9 +5,9 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_CoroutineProviderWrap) {
     lua.Class<CoroutineProvider, SingletonMono<CoroutineProvider>>("CoroutineProvider")
-        .Method("CallLater", &CoroutineProvider::CallLater)
-        .Method("CallLaterIsRegistered", &CoroutineProvider::CallLaterIsRegistered)
-        .Method("CancelCallLater", &CoroutineProvider::CancelCallLater);
+        .Method("CallLater", &CoroutineProvider::CallLater, Names("action", "delay"))
+        .Method("CallLaterIsRegistered", &CoroutineProvider::CallLaterIsRegistered, Names("handle"))
+        .Method("CancelCallLater", &CoroutineProvider::CancelCallLater, Names("handle"));
 }
 
 }  // namespace Bindings

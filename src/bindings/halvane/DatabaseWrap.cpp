@@ -6,22 +6,25 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_DatabaseWrap) {
     lua.Class<Database, EventDispatcher>("Database")
-        .Method("AddTable", &Database::AddTable)
-        .Method("GetTable", [](const Database& self, std::string_view name) { return self.GetTable(name); })
-        .Method("DropTable", &Database::DropTable)
-        .Method("HasTable", &Database::HasTable)
-        .Method("GetRecord", &Database::GetRecord, Defaults(nullptr))
-        .Method("Select", &Database::Select, Defaults(nullptr, 0))
-        .Method("Count", &Database::Count, Defaults(0))
-        .Method("Insert", &Database::Insert)
-        .Method("Update", &Database::Update)
-        .Method("UpdateByFunction", &Database::UpdateByFunction)
-        .Method("Replace", &Database::Replace)
-        .Method("Delete", &Database::Delete)
-        .Method("DeleteByFunction", &Database::DeleteByFunction)
-        .Method("TruncateTable", &Database::TruncateTable)
+        .Method("AddTable", &Database::AddTable, Names("table"))
+        .Method(
+            "GetTable", [](const Database& self, std::string_view name) { return self.GetTable(name); },
+            Names("tableName"))
+        .Method("DropTable", &Database::DropTable, Names("tableName"))
+        .Method("HasTable", &Database::HasTable, Names("tableName"))
+        .Method("GetRecord", &Database::GetRecord, Names("tableName", "recordKey"), Defaults(nullptr))
+        .Method("Select", &Database::Select, Names("tableName", "selectFunction", "list", "limit"),
+                Defaults(nullptr, 0))
+        .Method("Count", &Database::Count, Names("tableName", "selectFunction", "limit"), Defaults(0))
+        .Method("Insert", &Database::Insert, Names("tableName", "data"))
+        .Method("Update", &Database::Update, Names("tableName", "recordKey", "data"))
+        .Method("UpdateByFunction", &Database::UpdateByFunction, Names("tableName", "selectFunction", "data"))
+        .Method("Replace", &Database::Replace, Names("tableName", "data"))
+        .Method("Delete", &Database::Delete, Names("tableName", "recordKey"))
+        .Method("DeleteByFunction", &Database::DeleteByFunction, Names("tableName", "selectFunction"))
+        .Method("TruncateTable", &Database::TruncateTable, Names("tableName"))
         .Method("Clear", &Database::Clear)
-        .Constructors<New<std::string>>()
+        .Constructor(New<std::string>(), Names("databaseName"))
         .Property("Name", &Database::GetName)
         .Property("Tables", &Database::GetTables);
 }

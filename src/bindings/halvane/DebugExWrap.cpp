@@ -23,13 +23,15 @@ Error AsException(const Value& caught) {
 
 BRASCA_UNIT(Halvane_DebugExWrap) {
     lua.Class<DebugEx, SingletonMono<DebugEx>>("DebugEx")
-        .Function("SetContainer", SetContainer)
-        .Function("Log", WithArguments<DebugEx::Log>)
-        .Function("LogWarning", WithArguments<DebugEx::LogWarning>)
-        .Function("LogError", WithArguments<DebugEx::LogError>)
-        .Function("LogException", [](const Value& e) { DebugEx::LogException(AsException(e)); })
-        .Function("LogException",
-                  [](const std::string& msg, const Value& e) { DebugEx::LogException(msg, AsException(e)); })
+        .Function("SetContainer", SetContainer, Names("container"))
+        .Function("Log", WithArguments<DebugEx::Log>, Names("msg", "argvs"))
+        .Function("LogWarning", WithArguments<DebugEx::LogWarning>, Names("msg", "argvs"))
+        .Function("LogError", WithArguments<DebugEx::LogError>, Names("msg", "argvs"))
+        .Function(
+            "LogException", [](const Value& e) { DebugEx::LogException(AsException(e)); }, Names("e"))
+        .Function(
+            "LogException", [](const std::string& msg, const Value& e) { DebugEx::LogException(msg, AsException(e)); },
+            Names("msg", "e"))
         .StaticField("showLogRate", &DebugEx::showLogRate)
         .StaticField("maxLength", &DebugEx::maxLength)
         .StaticField("combineLog", &DebugEx::combineLog)

@@ -5,7 +5,8 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_EventWrap) {
     lua.Class<Event>("Event")
-        .Constructor(New<std::string, Value, Value>(), Defaults(nullptr, nullptr))
+        .Constructor(New<std::string, Value, Value>(), Names("eventType", "eventParams", "eventTarget"),
+                     Defaults(nullptr, nullptr))
         .Property("Type", &Event::GetEventType)
         .Property("Params", &Event::GetParams)
         .Property("Target", &Event::GetTarget);

@@ -19,13 +19,15 @@ void UpdateText(const LanguageManager& self, const Ref<SceneObject>& textObj, st
 
 BRASCA_UNIT(Halvane_LanguageManagerWrap) {
     lua.Class<LanguageManager, Manager<LanguageManager>>("LanguageManager")
-        .Method("Initialize", &LanguageManager::Initialize, Defaults(nullptr, nullptr))
-        .Method("SetLanguage", &LanguageManager::SetLanguage, Defaults(nullptr, false))
+        .Method("Initialize", &LanguageManager::Initialize,
+                Names("languagePath", "languageList", "defaultLanguage", "callback"), Defaults(nullptr, nullptr))
+        .Method("SetLanguage", &LanguageManager::SetLanguage, Names("language", "callback", "forceReload"),
+                Defaults(nullptr, false))
         .Method("Reset", &LanguageManager::Reset)
-        .Method("IsExists", &LanguageManager::IsExists)
-        .Method("Get", WithArguments<&LanguageManager::Get>)
-        .Method("Format", WithArguments<&LanguageManager::Format>)
-        .Method("UpdateText", UpdateText)
+        .Method("IsExists", &LanguageManager::IsExists, Names("key"))
+        .Method("Get", WithArguments<&LanguageManager::Get>, Names("key", "argvs"))
+        .Method("Format", WithArguments<&LanguageManager::Format>, Names("format", "argvs"))
+        .Method("UpdateText", UpdateText, Names("textObj", "key", "argvs"))
         .Constructor(New<>())
         .Field("languages", &LanguageManager::languages)
         .Property("LanguagePath", &LanguageManager::GetLanguagePath)

@@ -10,10 +10,10 @@ template <class T>
 void BindListPool(LuaState& lua) {
     using Pool = ListPool<T>;
     lua.GenericClass<Pool, Singleton<Pool>>()
-        .Method("SetCapacity", &Pool::SetCapacity)
+        .Method("SetCapacity", &Pool::SetCapacity, Names("capacity"))
         .Method("Clear", &Pool::Clear)
         .Method("Create", &Pool::Create)
-        .Method("Store", &Pool::Store)
+        .Method("Store", &Pool::Store, Names("list"))
         .Constructor(New<>());
 }
 

@@ -18,17 +18,17 @@ void Call(NetworkManager& self, std::string_view name, Receiver receiver) {
 // To `SendMessage` a Lua string is always a method's name: bytes for the server come as a byte-array object.
 BRASCA_UNIT(Halvane_NetworkManagerWrap) {
     lua.Class<NetworkManager, ManagerMono<NetworkManager>>("NetworkManager")
-        .Method("RegisterMessageHandler", &NetworkManager::RegisterMessageHandler)
-        .Method("RemoveMessageHandler", &NetworkManager::RemoveMessageHandler)
+        .Method("RegisterMessageHandler", &NetworkManager::RegisterMessageHandler, Names("messageHandler"))
+        .Method("RemoveMessageHandler", &NetworkManager::RemoveMessageHandler, Names("messageHandler"))
         .Method("IsConnected", &NetworkManager::IsConnected)
-        .Method("OnSendCompleted", &NetworkManager::OnSendCompleted)
-        .Method("SetSocketServer", &NetworkManager::SetSocketServer)
+        .Method("OnSendCompleted", &NetworkManager::OnSendCompleted, Names("e"))
+        .Method("SetSocketServer", &NetworkManager::SetSocketServer, Names("socketAddress", "socketPort"))
         .Method("Connect", &NetworkManager::Connect)
         .Method("Disconnect", &NetworkManager::Disconnect)
         .Method("Reconnect", &NetworkManager::Reconnect)
-        .Method("SendMessage", Call, Defaults(Receiver::Required))
-        .Method("SendMessage", &NetworkManager::SendMessage)
-        .Method("SendMessage", CallWith, Defaults(Receiver::Required))
+        .Method("SendMessage", Call, Names("methodName", "options"), Defaults(Receiver::Required))
+        .Method("SendMessage", &NetworkManager::SendMessage, Names("data"))
+        .Method("SendMessage", CallWith, Names("methodName", "value", "options"), Defaults(Receiver::Required))
         .Field("readMessageLimit", &NetworkManager::readMessageLimit);
 }
 

@@ -5,8 +5,9 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_NotifierWrap) {
     lua.Class<Notifier, EventDispatcher>("Notifier")
-        .Method("SendNotification", &Notifier::SendNotification, Defaults(nullptr, nullptr))
-        .Constructors<New<>>();
+        .Method("SendNotification", &Notifier::SendNotification, Names("notificationName", "body", "target"),
+                Defaults(nullptr, nullptr))
+        .Constructor(New<>());
 }
 
 }  // namespace Bindings

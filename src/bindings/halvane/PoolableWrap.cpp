@@ -6,7 +6,7 @@ namespace Bindings {
 BRASCA_UNIT(Halvane_PoolableWrap) {
     lua.Class<Poolable>("Poolable")
         .Method("Reset", &Poolable::Reset)
-        .Constructors<New<>>()
+        .Constructor(New<>())
         .Property("IsCreatedFromPool", &Poolable::IsCreatedFromPool, &Poolable::SetCreatedFromPool);
 }
 

@@ -5,7 +5,8 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_ResourceItemWrap) {
     lua.Class<ResourceItem>("ResourceItem")
-        .Constructor(New<std::string, const Type*, bool, bool>(), Defaults(nullptr, true, false))
+        .Constructor(New<std::string, const Type*, bool, bool>(), Names("path", "type", "cache", "loadAll"),
+                     Defaults(nullptr, true, false))
         .Field("path", &ResourceItem::path)
         .Field("assetPath", &ResourceItem::assetPath)
         .Field("type", &ResourceItem::type)

@@ -7,19 +7,21 @@ namespace Bindings {
 
 BRASCA_UNIT(Halvane_ResourceManagerWrap) {
     lua.Class<ResourceManager, Manager<ResourceManager>>("ResourceManager")
-        .Method("SetResourceLoader", &ResourceManager::SetResourceLoader)
-        .Method("LoadList", &ResourceManager::LoadList, Defaults(nullptr, true))
-        .Method("Load", &ResourceManager::Load, Defaults(nullptr, true))
-        .Method("LoadJsonAsset", &ResourceManager::LoadJsonAsset, Defaults(false))
-        .Method("LoadJson", &ResourceManager::LoadJson, Defaults(false))
-        .Method("Get", &ResourceManager::GetByTypeName, Defaults(false))
-        .Method("Get", &ResourceManager::Get<SceneObject>, Defaults(false))
-        .Method("GetString", &ResourceManager::GetString, Defaults(false))
+        .Method("SetResourceLoader", &ResourceManager::SetResourceLoader, Names("resLoader"))
+        .Method("LoadList", &ResourceManager::LoadList, Names("resItems", "callback", "ignoreError"),
+                Defaults(nullptr, true))
+        .Method("Load", &ResourceManager::Load, Names("resItem", "callback", "ignoreError"), Defaults(nullptr, true))
+        .Method("LoadJsonAsset", &ResourceManager::LoadJsonAsset, Names("jsonFile", "callback", "ignoreError"),
+                Defaults(false))
+        .Method("LoadJson", &ResourceManager::LoadJson, Names("jsonFile", "callback", "ignoreError"), Defaults(false))
+        .Method("Get", &ResourceManager::GetByTypeName, Names("assetName", "typeName", "unref"), Defaults(false))
+        .Method("Get", &ResourceManager::Get<SceneObject>, Names("assetName", "unref"), Defaults(false))
+        .Method("GetString", &ResourceManager::GetString, Names("assetName", "unref"), Defaults(false))
         .Method("ClearCache", &ResourceManager::ClearCache)
-        .Method("Unref", &ResourceManager::Unref)
-        .Method("IsCached", &ResourceManager::IsCached)
-        .Method("UpdateCacheTime", &ResourceManager::UpdateCacheTime)
-        .Method("UnloadUnusedAssets", &ResourceManager::UnloadUnusedAssets, Defaults(true))
+        .Method("Unref", &ResourceManager::Unref, Names("key"))
+        .Method("IsCached", &ResourceManager::IsCached, Names("assetName", "typeName"))
+        .Method("UpdateCacheTime", &ResourceManager::UpdateCacheTime, Names("assetName", "typeName"))
+        .Method("UnloadUnusedAssets", &ResourceManager::UnloadUnusedAssets, Names("force"), Defaults(true))
         .Constructor(New<>())
         .Property("resourceLoader", &ResourceManager::GetResourceLoader);
 }

@@ -6,12 +6,12 @@ namespace Bindings {
 BRASCA_UNIT(Halvane_ScalableClockWrap) {
     lua.Class<ScalableClock>("ScalableClock")
         .Method("GetScale", &ScalableClock::GetScale)
-        .Method("SetScale", &ScalableClock::SetScale)
+        .Method("SetScale", &ScalableClock::SetScale, Names("value"))
         .Method("Initialize", &ScalableClock::Initialize)
-        .Method("SetTime", &ScalableClock::SetTime)
+        .Method("SetTime", &ScalableClock::SetTime, Names("time"))
         .Method("GetTime", &ScalableClock::GetTime)
         .Method("GetDeltaTime", &ScalableClock::GetDeltaTime)
-        .Constructors<New<>>()
+        .Constructor(New<>())
         .Field("timeScale", &ScalableClock::timeScale);
 }
 

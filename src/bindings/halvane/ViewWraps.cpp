@@ -15,20 +15,21 @@ BRASCA_UNIT(Halvane_UIManagerWrap) {
             [](UIManager& self, Text mediatorName, bool destroy, Text assetPath, const Action& callback) {
                 self.Close(mediatorName, destroy, assetPath, callback);
             },
-            Defaults(true, nullptr, nullptr))
-        .Method("CloseAll", &UIManager::CloseAll, Defaults(true, nullptr, nullptr))
-        .Method("DestroyMediator", &UIManager::DestroyMediator, Defaults(nullptr))
-        .Method("GetParent", &UIManager::GetParent)
-        .Method("CountChilds", &UIManager::CountChilds)
-        .Method("GetChilds", &UIManager::GetChilds)
-        .Method("CloseChilds", &UIManager::CloseChilds, Defaults(true, nullptr))
-        .Method("GetMediator", &UIManager::GetMediator, Defaults(nullptr))
-        .Method("BackMonopoly", &UIManager::BackMonopoly, Defaults(nullptr, false))
-        .Method("AddEffect", &UIManager::AddEffect)
-        .Method("RemoveEffect", &UIManager::RemoveEffect)
-        .Method("ShowSprite", &UIManager::ShowSprite, Defaults(true))
-        .Method("PeekMonopoly", &UIManager::PeekMonopoly, Defaults(0))
-        .Function("MakeMediatorName", &UIManager::MakeMediatorName, Defaults(nullptr))
+            Names("mediatorName", "destroy", "assetPath", "callback"), Defaults(true, nullptr, nullptr))
+        .Method("CloseAll", &UIManager::CloseAll, Names("destroy", "callback", "excludes"),
+                Defaults(true, nullptr, nullptr))
+        .Method("DestroyMediator", &UIManager::DestroyMediator, Names("mediatorName", "assetPath"), Defaults(nullptr))
+        .Method("GetParent", &UIManager::GetParent, Names("panel"))
+        .Method("CountChilds", &UIManager::CountChilds, Names("parent"))
+        .Method("GetChilds", &UIManager::GetChilds, Names("parent"))
+        .Method("CloseChilds", &UIManager::CloseChilds, Names("parent", "destroy", "exclude"), Defaults(true, nullptr))
+        .Method("GetMediator", &UIManager::GetMediator, Names("mediatorName", "assetPath"), Defaults(nullptr))
+        .Method("BackMonopoly", &UIManager::BackMonopoly, Names("callback", "closeAll"), Defaults(nullptr, false))
+        .Method("AddEffect", &UIManager::AddEffect, Names("go", "effectAsset"))
+        .Method("RemoveEffect", &UIManager::RemoveEffect, Names("go"))
+        .Method("ShowSprite", &UIManager::ShowSprite, Names("image", "spriteAsset", "activateObject"), Defaults(true))
+        .Method("PeekMonopoly", &UIManager::PeekMonopoly, Names("index"), Defaults(0))
+        .Function("MakeMediatorName", &UIManager::MakeMediatorName, Names("typeName", "assetPath"), Defaults(nullptr))
         .Constructor(New<>());
 }
 
@@ -43,24 +44,25 @@ BRASCA_UNIT(Halvane_Singleton_Halvane_UIManagerWrap) {
 BRASCA_UNIT(Halvane_ViewMediatorWrap) {
     lua.Class<ViewMediator, Mediator>("ViewMediator")
         .Method("RequireList", &ViewMediator::RequireList)
-        .Function("GetContainer", &ViewMediator::GetContainer)
-        .Method("AddGameObjectPoolItem", &ViewMediator::AddGameObjectPoolItem)
+        .Function("GetContainer", &ViewMediator::GetContainer, Names("layer"))
+        .Method("AddGameObjectPoolItem", &ViewMediator::AddGameObjectPoolItem, Names("poolItem"))
         .Method("StoreGameObjectPoolItems", &ViewMediator::StoreGameObjectPoolItems)
-        .Method("SetParent", &ViewMediator::SetParent)
+        .Method("SetParent", &ViewMediator::SetParent, Names("viewMediator"))
         .Method("Initialize", &ViewMediator::Initialize)
-        .Method("SetLayer", &ViewMediator::SetLayer)
-        .Method("SetViewObjectParent", &ViewMediator::SetViewObjectParent)
-        .Method("SetState", &ViewMediator::SetState)
+        .Method("SetLayer", &ViewMediator::SetLayer, Names("layer"))
+        .Method("SetViewObjectParent", &ViewMediator::SetViewObjectParent, Names("container"))
+        .Method("SetState", &ViewMediator::SetState, Names("newState"))
         .Method("ApplyState", &ViewMediator::ApplyState)
         .Method("Start", &ViewMediator::Start)
         .Method("OnEnable", &ViewMediator::OnEnable)
         .Method("OnDisable", &ViewMediator::OnDisable)
         .Method("OnDestroy", &ViewMediator::OnDestroy)
-        .Method("OnDrag", &ViewMediator::OnDrag)
-        .Method("OnPointerDown", &ViewMediator::OnPointerDown)
-        .Method("OnPointerUp", &ViewMediator::OnPointerUp)
+        .Method("OnDrag", &ViewMediator::OnDrag, Names("eventData"))
+        .Method("OnPointerDown", &ViewMediator::OnPointerDown, Names("eventData"))
+        .Method("OnPointerUp", &ViewMediator::OnPointerUp, Names("eventData"))
         .Method("DestroyViewComponent", &ViewMediator::DestroyViewComponent)
-        .Constructors<New<std::string, Ref<SceneObject>, int>, New<std::string, std::string, int>>()
+        .Constructor(New<std::string, Ref<SceneObject>, int>(), Names("mediatorName", "viewObject", "layer"))
+        .Constructor(New<std::string, std::string, int>(), Names("mediatorName", "viewObjectAsset", "layer"))
         .StaticField("canvasOffsetMin", &ViewMediator::canvasOffsetMin)
         .StaticField("canvasOffsetMax", &ViewMediator::canvasOffsetMax)
         .Property("ViewObject", &ViewMediator::GetViewObject, &ViewMediator::SetViewObject)
@@ -72,7 +74,7 @@ BRASCA_UNIT(Halvane_ViewMediatorWrap) {
 
 BRASCA_UNIT(Halvane_ViewComponentWrap) {
     lua.Class<ViewComponent, BaseMono>("ViewComponent")
-        .Method("SetMediator", &ViewComponent::SetMediator)
+        .Method("SetMediator", &ViewComponent::SetMediator, Names("viewMediator"))
         .Method("GetMediator", &ViewComponent::GetMediator);
 }
 

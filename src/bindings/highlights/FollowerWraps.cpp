@@ -24,7 +24,7 @@ BRASCA_UNIT(Tovarin_Qor_Highlights_UIFollowWrap) {
 BRASCA_UNIT(Tovarin_Qor_Highlights_Utils_CameraControllerWrap) {
     lua.Class<CameraController, BaseMono>("CameraController")
         .Method("IgnorePointerOverGameObject", &CameraController::IgnorePointerOverGameObject)
-        .Method("SetDirty", &CameraController::SetDirty, Defaults(true))
+        .Method("SetDirty", &CameraController::SetDirty, Names("dirty"), Defaults(true))
         .Field("target", &CameraController::target)
         .Field("allowMove", &CameraController::allowMove)
         .Field("allowZoom", &CameraController::allowZoom)

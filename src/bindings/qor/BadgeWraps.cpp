@@ -13,17 +13,18 @@ using namespace Tovarin::Qor::UI;
 BRASCA_UNIT(Tovarin_Qor_UI_NotifyIconWrap) {
     using ShowOn = void (*)(const Ref<SceneObject>&, const std::string&, bool, const std::string&);
     lua.Class<NotifyIcon, BaseMono>("NotifyIcon")
-        .Function("Show", static_cast<ShowOn>(&NotifyIcon::Show), Defaults("1", true, nullptr))
-        .Function("Remove", &NotifyIcon::Remove);
+        .Function("Show", static_cast<ShowOn>(&NotifyIcon::Show), Names("target", "number", "showNumber", "assetPath"),
+                  Defaults("1", true, nullptr))
+        .Function("Remove", &NotifyIcon::Remove, Names("target"));
 }
 
 BRASCA_UNIT(Tovarin_Qor_UI_NotifyIconManagerWrap) {
     lua.Class<NotifyIconManager, SingletonMono<NotifyIconManager>>("NotifyIconManager")
-        .Method("AddNotify", &NotifyIconManager::AddNotify)
-        .Method("RemoveNotify", &NotifyIconManager::RemoveNotify)
-        .Method("ShowNotifyIcon", &NotifyIconManager::ShowNotifyIcon)
+        .Method("AddNotify", &NotifyIconManager::AddNotify, Names("funcItem"))
+        .Method("RemoveNotify", &NotifyIconManager::RemoveNotify, Names("funcItem"))
+        .Method("ShowNotifyIcon", &NotifyIconManager::ShowNotifyIcon, Names("funcFlag", "number", "showNumber"))
         .Method("CheckAll", &NotifyIconManager::CheckAll)
-        .Method("Check", &NotifyIconManager::Check)
+        .Method("Check", &NotifyIconManager::Check, Names("funcFlag"))
         .Method("StopCheck", &NotifyIconManager::StopCheck)
         .StaticField("checkInterval", &NotifyIconManager::checkInterval)
         .StaticField("checkCount", &NotifyIconManager::checkCount);
@@ -31,13 +32,13 @@ BRASCA_UNIT(Tovarin_Qor_UI_NotifyIconManagerWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_UI_UIFuncItemWrap) {
     lua.Class<UIFuncItem, BaseMono>("UIFuncItem")
-        .Function("AddItem", &UIFuncItem::AddItem)
-        .Function("RemoveItem", &UIFuncItem::RemoveItem)
-        .Function("GetItem", &UIFuncItem::GetItem)
-        .Function("IsActived", &UIFuncItem::IsActived)
+        .Function("AddItem", &UIFuncItem::AddItem, Names("item"))
+        .Function("RemoveItem", &UIFuncItem::RemoveItem, Names("item"))
+        .Function("GetItem", &UIFuncItem::GetItem, Names("flag"))
+        .Function("IsActived", &UIFuncItem::IsActived, Names("flag"))
         .Function("GetAllActivedFlags", &UIFuncItem::GetAllActivedFlags)
-        .Function("GetList", &UIFuncItem::GetList)
-        .Method("SetActive", &UIFuncItem::SetActive, Defaults(false))
+        .Function("GetList", &UIFuncItem::GetList, Names("flag"))
+        .Method("SetActive", &UIFuncItem::SetActive, Names("show", "force"), Defaults(false))
         .Method("ShowMask", &UIFuncItem::ShowMask)
         .Method("HideMask", &UIFuncItem::HideMask)
         .Field("flag", &UIFuncItem::flag)

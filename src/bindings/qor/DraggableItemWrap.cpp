@@ -8,12 +8,12 @@ using Tovarin::Qor::UI::DraggableItem;
 
 BRASCA_UNIT(Tovarin_Qor_UI_DraggableItemWrap) {
     lua.Class<DraggableItem, BaseMono>("DraggableItem")
-        .Method("MoveTo", &DraggableItem::MoveTo, Defaults(nullptr))
-        .Method("OnBeginDrag", &DraggableItem::OnBeginDrag)
-        .Method("OnDrag", &DraggableItem::OnDrag)
+        .Method("MoveTo", &DraggableItem::MoveTo, Names("targetPos", "onComplete"), Defaults(nullptr))
+        .Method("OnBeginDrag", &DraggableItem::OnBeginDrag, Names("eventData"))
+        .Method("OnDrag", &DraggableItem::OnDrag, Names("eventData"))
         .Method("Back", &DraggableItem::Back)
-        .Method("OnEndDrag", &DraggableItem::OnEndDrag)
-        .Method("OnPointerClick", &DraggableItem::OnPointerClick)
+        .Method("OnEndDrag", &DraggableItem::OnEndDrag, Names("eventData"))
+        .Method("OnPointerClick", &DraggableItem::OnPointerClick, Names("eventData"))
         .StaticProperty("Name", [] { return std::string(DraggableItem::Name); })
         .StaticField("layer", &DraggableItem::layer)
         .Field("objectToDrag", &DraggableItem::objectToDrag)

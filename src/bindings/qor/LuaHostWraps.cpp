@@ -14,53 +14,60 @@ BRASCA_UNIT(Tovarin_Qor_LuaManagerWrap) {
     using Callback = const Action&;
     lua.Class<LuaManager, ManagerMono<LuaManager>>("LuaManager")
         .Method("ReloadRequireFiles", &LuaManager::ReloadRequireFiles)
-        .Method("LoadList", &LuaManager::LoadList, Defaults(nullptr))
-        .Method("Require", &LuaManager::Require, Defaults(false))
-        .Method("IsRequired", &LuaManager::IsRequired)
-        .Method("HasFunction", &LuaManager::HasFunction)
-        .Method("CallFunction",
-                [](LuaManager& self, Text moduleName, Text funcName, bool needReturn, const Variadic<Value>& args) {
-                    return self.CallFunction(moduleName, funcName, needReturn, args);
-                })
+        .Method("LoadList", &LuaManager::LoadList, Names("files", "callback"), Defaults(nullptr))
+        .Method("Require", &LuaManager::Require, Names("fileName", "forceReload"), Defaults(false))
+        .Method("IsRequired", &LuaManager::IsRequired, Names("fileName"))
+        .Method("HasFunction", &LuaManager::HasFunction, Names("moduleName", "funcName"))
+        .Method(
+            "CallFunction",
+            [](LuaManager& self, Text moduleName, Text funcName, bool needReturn, const Variadic<Value>& args) {
+                return self.CallFunction(moduleName, funcName, needReturn, args);
+            },
+            Names("moduleName", "funcName", "needReturn", "args"))
         .Method(
             "RunCode", [](LuaManager& self, Text code, Text chunkName) { self.RunCode(code, chunkName); },
-            Defaults(LuaManager::ClientChunkName))
-        .Method("GetParent", [](LuaManager& self, Text panel) { return self.GetPanels().GetParent(panel); })
+            Names("code", "chunkName"), Defaults(LuaManager::ClientChunkName))
+        .Method(
+            "GetParent", [](LuaManager& self, Text panel) { return self.GetPanels().GetParent(panel); }, Names("panel"))
         .Method(
             "OpenPanel",
             [](LuaManager& self, Text panel, bool monopoly, Callback callback, Text parentPanel,
                bool /*closeBrothers*/) { self.OpenPanel(panel, monopoly, callback, parentPanel); },
+            Names("panel", "monopoly", "callback", "parentPanel", "closeBrothers"),
             Defaults(false, nullptr, nullptr, true))
         .Method(
             "OpenPanelToggle",
             [](LuaManager& self, Text panel, Text toggleName, bool monopoly, Callback callback) {
                 self.GetPanels().OpenPanelToggle(panel, toggleName, monopoly, callback);
             },
-            Defaults(false, nullptr))
+            Names("panel", "toggleName", "monopoly", "callback"), Defaults(false, nullptr))
         .Method(
             "OpenSubPanel",
             [](LuaManager& self, Text panel, Text parent, Callback callback) {
                 self.GetPanels().OpenSubPanel(panel, parent, callback);
             },
-            Defaults(nullptr, nullptr))
-        .Method("ClosePanel", &LuaManager::ClosePanel, Defaults(true, true, nullptr))
+            Names("panel", "parent", "callback"), Defaults(nullptr, nullptr))
+        .Method("ClosePanel", &LuaManager::ClosePanel, Names("panel", "destroy", "closeTooltip", "callback"),
+                Defaults(true, true, nullptr))
         .Method("GetLastPanel", [](LuaManager& self) { return self.GetPanels().GetLastPanel(); })
         .Method(
             "GetLastParentPanel",
-            [](LuaManager& self, int offset) { return self.GetPanels().GetLastParentPanel(offset); }, Defaults(0))
+            [](LuaManager& self, int offset) { return self.GetPanels().GetLastParentPanel(offset); }, Names("offset"),
+            Defaults(0))
         .Method(
             "BackPanel",
             [](LuaManager& self, Callback callback, bool closeAll) { self.GetPanels().BackPanel(callback, closeAll); },
-            Defaults(nullptr, false))
-        .Method("CountFormula", &LuaManager::CountFormula, Defaults(nullptr))
-        .Function("GetModuleName", &LuaManager::GetModuleName)
-        .Method("OpenZbsDebugger", &LuaManager::OpenZbsDebugger, Defaults(LuaManager::LocalMachineName()))
-        .Method("Initialize", &LuaManager::Initialize, Defaults(nullptr))
+            Names("callback", "closeAll"), Defaults(nullptr, false))
+        .Method("CountFormula", &LuaManager::CountFormula, Names("strFormula", "data"), Defaults(nullptr))
+        .Function("GetModuleName", &LuaManager::GetModuleName, Names("mediatorName"))
+        .Method("OpenZbsDebugger", &LuaManager::OpenZbsDebugger, Names("ip"), Defaults(LuaManager::LocalMachineName()))
+        .Method("Initialize", &LuaManager::Initialize, Names("callbackOnInited"), Defaults(nullptr))
         .Function("GetMainState", &LuaManager::GetMainState)
         .Method("GetLooper", &LuaManager::GetLooper)
         .Method("ClearGameObjectPool", [](LuaManager& self) { self.GetPreloader().ClearGameObjectPool(); })
-        .Method("PreloadPanels",
-                [](LuaManager& self, Callback callback) { self.GetPreloader().PreloadPanels(callback); })
+        .Method(
+            "PreloadPanels", [](LuaManager& self, Callback callback) { self.GetPreloader().PreloadPanels(callback); },
+            Names("callback"))
         .Constant("LuaPath", LuaManager::LuaPath)
         .StaticField("inOpenFlagLifeTime", &PanelQueue::inOpenFlagLifeTime)
         .Property(
@@ -83,7 +90,8 @@ BRASCA_UNIT(Tovarin_Qor_UI_LuaMediatorWrap) {
     using std::string;
     // The overrides are bound again here, so that scripts and their errors name the Lua mediator's own.
     lua.Class<LuaMediator, ViewMediator>("LuaMediator")
-        .Method("SetState", [](LuaMediator& self, ViewState newState) { self.SetState(newState); })
+        .Method(
+            "SetState", [](LuaMediator& self, ViewState newState) { self.SetState(newState); }, Names("newState"))
         .Method("Start", [](LuaMediator& self) { self.Start(); })
         .Method("OnDestroy", [](LuaMediator& self) { self.OnDestroy(); })
         .Method("OnEnable", [](LuaMediator& self) { self.OnEnable(); })
@@ -92,9 +100,13 @@ BRASCA_UNIT(Tovarin_Qor_UI_LuaMediatorWrap) {
         .Method("ListNotifications", [](LuaMediator& self) { return self.ListNotifications(); })
         .Method(
             "HandleNotification",
-            [](LuaMediator& self, const Ref<INotification>& notification) { self.HandleNotification(notification); })
-        .Method("BindMediator", &LuaMediator::BindMediator)
-        .Constructors<New<string, View>, New<string, string>, New<string, string, int>, New<string, View, int>>()
+            [](LuaMediator& self, const Ref<INotification>& notification) { self.HandleNotification(notification); },
+            Names("notification"))
+        .Method("BindMediator", &LuaMediator::BindMediator, Names("scriptPath", "viewGo"))
+        .Constructor(New<string, View>(), Names("mediatorName", "viewComponent"))
+        .Constructor(New<string, string>(), Names("mediatorName", "viewComponentAsset"))
+        .Constructor(New<string, string, int>(), Names("mediatorName", "viewComponentAsset", "layer"))
+        .Constructor(New<string, View, int>(), Names("mediatorName", "viewComponent", "layer"))
         .Constant("Name", LuaMediator::Name)
         .Constant("Layer", LuaMediator::Layer)
         .Property("preloadScene", &LuaMediator::GetPreloadScene);

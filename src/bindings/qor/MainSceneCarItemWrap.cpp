@@ -7,7 +7,7 @@ using Tovarin::Qor::MainSceneCarItem;
 
 BRASCA_UNIT(Tovarin_Qor_MainSceneCarItemWrap) {
     lua.Class<MainSceneCarItem, BaseMono>("MainSceneCarItem")
-        .Method("Play", &MainSceneCarItem::Play, Defaults(0.0f))
+        .Method("Play", &MainSceneCarItem::Play, Names("delay"), Defaults(0.0f))
         .Method("Stop", &MainSceneCarItem::Stop)
         .Field("triggerPrefix", &MainSceneCarItem::triggerPrefix)
         .Field("triggerSuffixMin", &MainSceneCarItem::triggerSuffixMin)

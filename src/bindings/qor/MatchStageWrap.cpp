@@ -15,9 +15,10 @@ BRASCA_UNIT(Tovarin_Qor_MatchStageWrap) {
         .Method("Disable", &MatchStage::Disable)
         .Method("Destroy", &MatchStage::Destroy)
         .Method("StopAllEvents", &MatchStage::StopAllEvents)
-        .Method("PlayEvent", &MatchStage::PlayEvent)
-        .Method("InitMatchData", &MatchStage::InitMatchData)
-        .Method("GetMatchProcess", &MatchStage::GetMatchProcess)
+        .Method("PlayEvent", &MatchStage::PlayEvent, Names("shootEvent"))
+        .Method("InitMatchData", &MatchStage::InitMatchData,
+                Names("uiPanel", "initData", "atkPlayers", "defPlayers", "callback"))
+        .Method("GetMatchProcess", &MatchStage::GetMatchProcess, Names("time"))
         .Constructor(New<>())
         .Field("matchClock", &MatchStage::matchClock)
         .Property("gameObject", &MatchStage::gameObject)

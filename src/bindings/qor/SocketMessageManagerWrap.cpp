@@ -7,11 +7,11 @@ using Tovarin::Qor::SocketMessageManager;
 
 BRASCA_UNIT(Tovarin_Qor_SocketMessageManagerWrap) {
     lua.Class<SocketMessageManager, Manager<SocketMessageManager>>("SocketMessageManager")
-        .Method("SetConnected", &SocketMessageManager::SetConnected)
+        .Method("SetConnected", &SocketMessageManager::SetConnected, Names("value"))
         .Method("IsConnected", &SocketMessageManager::IsConnected)
-        .Method("SetLastMessage", &SocketMessageManager::SetLastMessage)
-        .Method("Send", &SocketMessageManager::Send)
-        .Method("Receive", &SocketMessageManager::Receive)
+        .Method("SetLastMessage", &SocketMessageManager::SetLastMessage, Names("message"))
+        .Method("Send", &SocketMessageManager::Send, Names("code", "byteBuffer"))
+        .Method("Receive", &SocketMessageManager::Receive, Names("data"))
         .Method("Disconnect", &SocketMessageManager::Disconnect)
         .Constructor(New<>());
 }

@@ -10,15 +10,16 @@ BRASCA_UNIT(Tovarin_Qor_SoundManagerWrap) {
     lua.Class<SoundManager, ManagerMono<SoundManager>>("SoundManager")
         .Method("IsPlaying", &SoundManager::IsPlaying)
         .Method("GetLastBackSound", &SoundManager::GetLastBackSound)
-        .Method("LoadAudioClip", &SoundManager::LoadAudioClip, Defaults(nullptr))
+        .Method("LoadAudioClip", &SoundManager::LoadAudioClip, Names("path", "callback"), Defaults(nullptr))
         .Method("CanPlayBackSound", &SoundManager::CanPlayBackSound)
         .Method("CanPlaySoundEffect", &SoundManager::CanPlaySoundEffect)
-        .Method("PlayBackSound", &SoundManager::PlayBackSound, Defaults("", SoundManager::DefaultFade))
+        .Method("PlayBackSound", &SoundManager::PlayBackSound, Names("soundName", "fadeLast"),
+                Defaults("", SoundManager::DefaultFade))
         .Method("StopBackSound", &SoundManager::StopBackSound)
         .Method("PauseBackSound", &SoundManager::PauseBackSound)
-        .Method("Play", &SoundManager::Play, Defaults(nullptr))
-        .Method("PlayAudioClip", &SoundManager::PlayAudioClip)
-        .Method("PlayAtPoint", &SoundManager::PlayAtPoint)
+        .Method("Play", &SoundManager::Play, Names("soundName", "onComplete"), Defaults(nullptr))
+        .Method("PlayAudioClip", &SoundManager::PlayAudioClip, Names("soundSource", "ac", "onComplete"))
+        .Method("PlayAtPoint", &SoundManager::PlayAtPoint, Names("soundName", "position"))
         .Constant("OneShotAudioName", SoundManager::OneShotAudioName)
         .Field("prefsKeyForBackground", &SoundManager::prefsKeyForBackground)
         .Field("prefsKeyForSoundEffect", &SoundManager::prefsKeyForSoundEffect)
@@ -36,17 +37,24 @@ BRASCA_UNIT(Halvane_SingletonMono_Tovarin_Qor_SoundManagerWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_AudioUtilsWrap) {
     lua.Library("AudioUtils")
-        .Function("SamplesToBytes", AudioUtils::SamplesToBytes, Defaults(AudioUtils::VoiceRate))
-        .Function("BytesToSamples", AudioUtils::BytesToSamples, Defaults(AudioUtils::VoiceRate))
-        .Function<std::vector<float> (*)(const AudioClip&, float)>("TrimSilence", AudioUtils::TrimSilence, Defaults(0))
-        .Function("TrimSilence", [](std::span<const float> samples, float min, int /*channels*/,
-                                    int /*hz*/) { return AudioUtils::TrimSilence(samples, min); })
-        .Function("CreateClipByData", AudioUtils::CreateClipByData);
+        .Function("SamplesToBytes", AudioUtils::SamplesToBytes, Names("samples", "compressRate"),
+                  Defaults(AudioUtils::VoiceRate))
+        .Function("BytesToSamples", AudioUtils::BytesToSamples, Names("inData", "compressRate"),
+                  Defaults(AudioUtils::VoiceRate))
+        .Function<std::vector<float> (*)(const AudioClip&, float)>("TrimSilence", AudioUtils::TrimSilence,
+                                                                   Names("clip", "min"), Defaults(0))
+        .Function(
+            "TrimSilence",
+            [](std::span<const float> samples, float min, int /*channels*/, int /*hz*/) {
+                return AudioUtils::TrimSilence(samples, min);
+            },
+            Names("samples", "min", "channels", "hz"))
+        .Function("CreateClipByData", AudioUtils::CreateClipByData, Names("inData", "channels", "hz"));
 }
 
 BRASCA_UNIT(Tovarin_Qor_SoundSourceWrap) {
     lua.Class<SoundSource, BaseMono>("SoundSource")
-        .Method("Play", &SoundSource::Play, Defaults(nullptr, 1))
+        .Method("Play", &SoundSource::Play, Names("audioClip", "volume"), Defaults(nullptr, 1))
         .Method("Stop", &SoundSource::Stop)
         .Constant("OnComplete", SoundSource::OnComplete)
         .Property("audioSource", &SoundSource::GetAudioSource);

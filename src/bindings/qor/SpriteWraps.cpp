@@ -14,8 +14,8 @@ using namespace Tovarin::Qor::UI;
 
 BRASCA_UNIT(Tovarin_Qor_UI_SpriteAssetWrap) {
     lua.Class<SpriteAsset, DataAsset>("SpriteAsset")
-        .Method("GetSprite", &SpriteAsset::GetSprite)
-        .Method("GetSpriteById", &SpriteAsset::GetSpriteById)
+        .Method("GetSprite", &SpriteAsset::GetSprite, Names("index"))
+        .Method("GetSpriteById", &SpriteAsset::GetSpriteById, Names("id"))
         .Constructor(New<>())
         .Field("texSource", &SpriteAsset::texSource)
         .Field("listSpriteInfo", &SpriteAsset::listSpriteInfo)
@@ -29,7 +29,7 @@ BRASCA_UNIT(Tovarin_Qor_UI_SpriteAssetWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_UI_SpriteTextWrap) {
     lua.Class<SpriteText, UiText>("SpriteText")
-        .Method("SetSpriteGraphic", &SpriteText::SetSpriteGraphic)
+        .Method("SetSpriteGraphic", &SpriteText::SetSpriteGraphic, Names("spriteGraphic"))
         .Method("Refresh", &SpriteText::Refresh)
         .Method("SetVerticesDirty", &SpriteText::SetVerticesDirty)
         .StaticProperty("SpriteTagRegex", [] { return SpriteText::SpriteTagRegex; })
@@ -42,7 +42,7 @@ BRASCA_UNIT(Tovarin_Qor_UI_SpriteTextWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_UI_SpriteInputFieldWrap) {
     lua.Class<SpriteInputField, BaseMono>("SpriteInputField")
-        .Method("Insert", &SpriteInputField::Insert)
+        .Method("Insert", &SpriteInputField::Insert, Names("quadName", "quadSize"))
         .Field("characterLimit", &SpriteInputField::characterLimit)
         .Field("submitInterval", &SpriteInputField::submitInterval);
 }
@@ -50,9 +50,9 @@ BRASCA_UNIT(Tovarin_Qor_UI_SpriteInputFieldWrap) {
 BRASCA_UNIT(Tovarin_Qor_UI_MovieClipWrap) {
     lua.Class<MovieClip, BaseMono>("MovieClip")
         .Method("Play", static_cast<void (MovieClip::*)()>(&MovieClip::Play))
-        .Method("Play", static_cast<void (MovieClip::*)(int, int)>(&MovieClip::Play))
-        .Method("GotoAndPlay", &MovieClip::GotoAndPlay)
-        .Method("GotoAndStop", &MovieClip::GotoAndStop)
+        .Method("Play", static_cast<void (MovieClip::*)(int, int)>(&MovieClip::Play), Names("frameStart", "frameEnd"))
+        .Method("GotoAndPlay", &MovieClip::GotoAndPlay, Names("frame"))
+        .Method("GotoAndStop", &MovieClip::GotoAndStop, Names("frame"))
         .Field("spriteAsset", &MovieClip::spriteAsset)
         .Field("graphic", &MovieClip::graphic)
         .Field("startFrame", &MovieClip::startFrame)

@@ -31,7 +31,7 @@ using UI::LanguageImage, UI::LinkImageText;
 
 BRASCA_UNIT(Tovarin_Qor_ImageLabelWrap) {
     lua.Class<ImageLabel, BaseMono>("ImageLabel")
-        .Method("SetDirty", &ImageLabel::SetDirty, Defaults(true))
+        .Method("SetDirty", &ImageLabel::SetDirty, Names("dirty"), Defaults(true))
         .Method("CreateLabel", &ImageLabel::CreateLabel)
         .StaticField("updateDelay", &ImageLabel::updateDelay)
         .Property("templatePath", &ImageLabel::GetTemplatePath, &ImageLabel::SetTemplatePath)
@@ -53,26 +53,31 @@ BRASCA_UNIT(Tovarin_Qor_ImageLabelWrap) {
 BRASCA_UNIT(Tovarin_Qor_UI_LinkImageTextWrap) {
     lua.Class<LinkImageText, UiText>("LinkImageText")
         .Method("SetVerticesDirty", &LinkImageText::SetVerticesDirty)
-        .Method("OnPointerClick", &LinkImageText::OnPointerClick)
-        .Function("TogglePauseTweens", OnComponent<&Tweens::TogglePause>)
-        .Function("SmoothRewindTweens", OnComponent<&Tweens::SmoothRewind>)
-        .Function("RewindTweens", OnComponent<&Tweens::Rewind, bool>, Defaults(true))
-        .Function("RestartTweens", OnComponent<&Tweens::Restart, bool>, Defaults(true))
-        .Function("PlayTweensForward", OnComponent<&Tweens::PlayForward>)
-        .Function("PlayTweensBackwards", OnComponent<&Tweens::PlayBackwards>)
-        .Function("PlayTweens", OnComponent<&Tweens::Play>)
-        .Function("PauseTweens", OnComponent<&Tweens::Pause>)
-        .Function("GoToTweens", OnComponent<&Tweens::GoTo, float, bool>, Defaults(false))
-        .Function("FlipTweens", OnComponent<&Tweens::Flip>)
-        .Function("KillTweens", OnComponent<&Tweens::Kill, bool>, Defaults(false))
-        .Function("CompleteTweens", OnComponent<&Tweens::Complete, bool>, Defaults(false))
-        .Function("TweenBlendableTint", &UiTweens::BlendableTint)
-        .Function("TweenBlendableTint", OnText<&UiTweens::BlendableTint, Color>)
-        .Function("TweenText", &UiTweens::TypeIn, Defaults(true, ScrambleMode::None, nullptr))
-        .Function("TweenFade", Fade)
-        .Function("TweenFade", OnText<Fade, float>)
-        .Function("TweenTint", &UiTweens::Tint)
-        .Function("TweenTint", OnText<&UiTweens::Tint, Color>)
+        .Method("OnPointerClick", &LinkImageText::OnPointerClick, Names("eventData"))
+        .Function("TogglePauseTweens", OnComponent<&Tweens::TogglePause>, Names("target"))
+        .Function("SmoothRewindTweens", OnComponent<&Tweens::SmoothRewind>, Names("target"))
+        .Function("RewindTweens", OnComponent<&Tweens::Rewind, bool>, Names("target", "includeDelay"), Defaults(true))
+        .Function("RestartTweens", OnComponent<&Tweens::Restart, bool>, Names("target", "includeDelay"), Defaults(true))
+        .Function("PlayTweensForward", OnComponent<&Tweens::PlayForward>, Names("target"))
+        .Function("PlayTweensBackwards", OnComponent<&Tweens::PlayBackwards>, Names("target"))
+        .Function("PlayTweens", OnComponent<&Tweens::Play>, Names("target"))
+        .Function("PauseTweens", OnComponent<&Tweens::Pause>, Names("target"))
+        .Function("GoToTweens", OnComponent<&Tweens::GoTo, float, bool>, Names("target", "to", "andPlay"),
+                  Defaults(false))
+        .Function("FlipTweens", OnComponent<&Tweens::Flip>, Names("target"))
+        .Function("KillTweens", OnComponent<&Tweens::Kill, bool>, Names("target", "complete"), Defaults(false))
+        .Function("CompleteTweens", OnComponent<&Tweens::Complete, bool>, Names("target", "withCallbacks"),
+                  Defaults(false))
+        .Function("TweenBlendableTint", &UiTweens::BlendableTint, Names("target", "endValue", "duration"))
+        .Function("TweenBlendableTint", OnText<&UiTweens::BlendableTint, Color>,
+                  Names("target", "endValue", "duration"))
+        .Function("TweenText", &UiTweens::TypeIn,
+                  Names("target", "endValue", "duration", "richTextEnabled", "scrambleMode", "scrambleChars"),
+                  Defaults(true, ScrambleMode::None, nullptr))
+        .Function("TweenFade", Fade, Names("target", "endValue", "duration"))
+        .Function("TweenFade", OnText<Fade, float>, Names("target", "endValue", "duration"))
+        .Function("TweenTint", &UiTweens::Tint, Names("target", "endValue", "duration"))
+        .Function("TweenTint", OnText<&UiTweens::Tint, Color>, Names("target", "endValue", "duration"))
         .StaticProperty(
             "funLoadSprite", [] { return LinkImageText::funLoadSprite(); },
             [](const LinkImageText::SpriteLoader& loader) { LinkImageText::funLoadSprite() = loader; })
@@ -81,7 +86,7 @@ BRASCA_UNIT(Tovarin_Qor_UI_LinkImageTextWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_UI_LanguageImageWrap) {
     lua.Class<LanguageImage, BaseMono>("LanguageImage")
-        .Method("SetImage", &LanguageImage::SetImage)
+        .Method("SetImage", &LanguageImage::SetImage, Names("assetPath"))
         .Field("language", &LanguageImage::language)
         .Property("imagePath", &LanguageImage::GetImagePath, &LanguageImage::SetImagePath)
         .Property("image", &LanguageImage::GetImage);

@@ -16,8 +16,10 @@ BRASCA_UNIT(Tovarin_Qor_TooltipManagerWrap) {
             [](TooltipManager& self, Target target, Text message, Text touchType, float width, Text direction) {
                 self.Register(As<Object>(target), message, touchType, width, direction);
             },
+            Names("target", "message", "touchType", "width", "direction"),
             Defaults(TouchType::Hold, TooltipManager::DefaultWidth, Direction::Auto))
-        .Method("Remove", [](TooltipManager& self, Target target) { self.Remove(As<Object>(target)); })
+        .Method(
+            "Remove", [](TooltipManager& self, Target target) { self.Remove(As<Object>(target)); }, Names("target"))
         .Method("Close", &TooltipManager::Close)
         .Constructor(New<>());
 }

@@ -9,13 +9,13 @@ using UI::ButtonEx;
 
 BRASCA_UNIT(Tovarin_Qor_UI_ButtonExWrap) {
     lua.Class<ButtonEx, Selectable>("ButtonEx")
-        .Method("PlaySound", &ButtonEx::PlaySound)
-        .Method("OnPointerClick", &ButtonEx::OnPointerClick)
-        .Method("OnPointerDown", &ButtonEx::OnPointerDown)
-        .Method("OnPointerUp", &ButtonEx::OnPointerUp)
-        .Method("OnPointerEnter", &ButtonEx::OnPointerEnter)
-        .Method("OnPointerExit", &ButtonEx::OnPointerExit)
-        .Method("OnSubmit", &ButtonEx::OnSubmit)
+        .Method("PlaySound", &ButtonEx::PlaySound, Names("soundName"))
+        .Method("OnPointerClick", &ButtonEx::OnPointerClick, Names("eventData"))
+        .Method("OnPointerDown", &ButtonEx::OnPointerDown, Names("eventData"))
+        .Method("OnPointerUp", &ButtonEx::OnPointerUp, Names("eventData"))
+        .Method("OnPointerEnter", &ButtonEx::OnPointerEnter, Names("eventData"))
+        .Method("OnPointerExit", &ButtonEx::OnPointerExit, Names("eventData"))
+        .Method("OnSubmit", &ButtonEx::OnSubmit, Names("eventData"))
         .Field("onLongWaitTime", &ButtonEx::onLongWaitTime)
         .Property("text", &ButtonEx::GetText, &ButtonEx::SetText)
         .Property("isDown", &ButtonEx::IsDown)
@@ -33,8 +33,8 @@ BRASCA_UNIT(Halvane_ProgressBarWrap) {
         .Method("Update", &ProgressBar::Update)
         .Method("UpdateLabelText", &ProgressBar::UpdateLabelText)
         .Method("UpdateSubLabelText", &ProgressBar::UpdateSubLabelText)
-        .Method("AddProgressUnit", &ProgressBar::AddProgressUnit)
-        .Method("RemoveProgressUnit", &ProgressBar::RemoveProgressUnit)
+        .Method("AddProgressUnit", &ProgressBar::AddProgressUnit, Names("progressUnit"))
+        .Method("RemoveProgressUnit", &ProgressBar::RemoveProgressUnit, Names("progressUnit"))
         .Method("IsDone", &ProgressBar::IsDone)
         .Field("funcCreateLabel", &ProgressBar::funcCreateLabel)
         .Field("funcCreateSubLabel", &ProgressBar::funcCreateSubLabel);
@@ -42,9 +42,9 @@ BRASCA_UNIT(Halvane_ProgressBarWrap) {
 
 BRASCA_UNIT(Tovarin_Qor_LoadingProgressBarWrap) {
     lua.Class<LoadingProgressBar, ProgressBar>("LoadingProgressBar")
-        .Method("SetProgressTitle", &LoadingProgressBar::SetProgressTitle)
-        .Method("CreateLabel", &LoadingProgressBar::CreateLabel)
-        .Method("CreateSubLabel", &LoadingProgressBar::CreateSubLabel)
+        .Method("SetProgressTitle", &LoadingProgressBar::SetProgressTitle, Names("text"))
+        .Method("CreateLabel", &LoadingProgressBar::CreateLabel, Names("pInfo"))
+        .Method("CreateSubLabel", &LoadingProgressBar::CreateSubLabel, Names("pInfo"))
         .Field("progressTitle", &LoadingProgressBar::progressTitle);
 }
 

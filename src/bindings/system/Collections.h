@@ -46,9 +46,11 @@ ClassTable<List<T>> AddListAccess(ClassTable<List<T>> table) {
     return table
         .NumberIndexer(
             [](const List<T>& self, int index) { return self[RequireIndex(index, self.size())]; },
-            [](List<T>& self, int index, T item) { std::swap(self[RequireIndex(index, self.size())], item); })
+            [](List<T>& self, int index, T item) { std::swap(self[RequireIndex(index, self.size())], item); },
+            Names("index"))
         .Method("Items", [](List<T>& self) { return Make<ListView>(Share(&self))->Items(); })
-        .Function("__len", [](const List<T>& self, Ignored) { return self.size(); })
+        .Function(
+            "__len", [](const List<T>& self, Ignored) { return self.size(); }, Names("list", "unused"))
         .Property("Count", [](const List<T>& self) { return self.size(); });
 }
 

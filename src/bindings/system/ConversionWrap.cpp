@@ -67,23 +67,25 @@ std::string ToCharacter(char32_t code) {
 
 BRASCA_UNIT(System_ConversionWrap) {
     lua.Library("Conversion")
-        .Function("ToBase64", &Base64::Encode)
-        .Function("FromBase64", &Base64::Decode)
-        .Function("ToBoolean", ToBoolean)
-        .Function("ToInt8", ToInteger<std::int8_t>)
-        .Function("ToUInt8", ToInteger<std::uint8_t>)
-        .Function("ToInt16", ToInteger<std::int16_t>)
-        .Function("ToUInt16", ToInteger<std::uint16_t>)
-        .Function("ToInt32", ToInteger<std::int32_t>)
-        .Function("ToUInt32", ToInteger<std::uint32_t>)
-        .Function("ToInt64", ToInteger<std::int64_t>)
-        .Function("ToFloat", [](const Value& value) { return static_cast<float>(ToDouble(value)); })
-        .Function("ToDouble", ToDouble)
-        .Function("ToText", [](const Value& value) { return value.ToString(); })
-        .Function("ToDigits", ToDigits)
-        .Function("FromDigits", FromDigits)
-        .Function("ToCharacter", ToCharacter)
-        .Function("ToDateTime", &DateTime::FromUnixMilliseconds);
+        .Function("ToBase64", &Base64::Encode, Names("bytes"))
+        .Function("FromBase64", &Base64::Decode, Names("text"))
+        .Function("ToBoolean", ToBoolean, Names("value"))
+        .Function("ToInt8", ToInteger<std::int8_t>, Names("value"))
+        .Function("ToUInt8", ToInteger<std::uint8_t>, Names("value"))
+        .Function("ToInt16", ToInteger<std::int16_t>, Names("value"))
+        .Function("ToUInt16", ToInteger<std::uint16_t>, Names("value"))
+        .Function("ToInt32", ToInteger<std::int32_t>, Names("value"))
+        .Function("ToUInt32", ToInteger<std::uint32_t>, Names("value"))
+        .Function("ToInt64", ToInteger<std::int64_t>, Names("value"))
+        .Function(
+            "ToFloat", [](const Value& value) { return static_cast<float>(ToDouble(value)); }, Names("value"))
+        .Function("ToDouble", ToDouble, Names("value"))
+        .Function(
+            "ToText", [](const Value& value) { return value.ToString(); }, Names("value"))
+        .Function("ToDigits", ToDigits, Names("number", "radix"))
+        .Function("FromDigits", FromDigits, Names("digits", "radix"))
+        .Function("ToCharacter", ToCharacter, Names("code"))
+        .Function("ToDateTime", &DateTime::FromUnixMilliseconds, Names("milliseconds"));
 }
 
 }  // namespace Bindings

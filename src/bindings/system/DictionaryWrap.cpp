@@ -28,18 +28,20 @@ Ref<Records> CopyOf(const Records& other, const KeyComparer*) {
 BRASCA_UNIT(System_Collections_Generic_Dictionary_string_Halvane_DataWrap) {
     MapMembers<Ref<Data>>::Add(lua.Class<Records>("Dictionary_string_Halvane_Data"))
         .Method("GetSerializationData", [](const Records& self) { return MapMembers<Ref<Data>>::PairsOf(self); })
-        .Method("OnDeserialized",
-                [](Records& self, const std::vector<Pair>& data) {
-                    for (const auto& [key, value] : data) self.Set(key, value.To<Ref<Data>>());
-                })
-        .Constructors<New<>>()
-        .Constructor(WithCapacity, Defaults(nullptr))
-        .Constructor(CopyOf, Defaults(nullptr))
-        .Constructor([](const KeyComparer*) { return Make<Records>(); })
+        .Method(
+            "OnDeserialized",
+            [](Records& self, const std::vector<Pair>& data) {
+                for (const auto& [key, value] : data) self.Set(key, value.To<Ref<Data>>());
+            },
+            Names("data"))
+        .Constructor(New<>())
+        .Constructor(WithCapacity, Names("capacity", "comparer"), Defaults(nullptr))
+        .Constructor(CopyOf, Names("other", "comparer"), Defaults(nullptr))
+        .Constructor([](const KeyComparer*) { return Make<Records>(); }, Names("comparer"))
         .Property("Comparer", [](const Records&) { return Singleton<KeyComparer>::Instance(); });
 
     lua.UnnamedClass<KeyComparer>().Method(
-        "AreEqual", [](const KeyComparer&, std::string_view a, std::string_view b) { return a == b; });
+        "AreEqual", [](const KeyComparer&, std::string_view a, std::string_view b) { return a == b; }, Names("a", "b"));
 }
 
 }  // namespace Bindings

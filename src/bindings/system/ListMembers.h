@@ -15,65 +15,96 @@ class ListMembers {
 public:
     static void Add(ClassTable<List<T>> table) {
         AddListAccess(table)
-            .Method("Add", [](Self self, T item) { self.push_back(std::move(item)); })
-            .Method("AddAll", [](Self self, const Items& items) { InsertAll(self, Size(self), items); })
+            .Method(
+                "Add", [](Self self, T item) { self.push_back(std::move(item)); }, Names("item"))
+            .Method(
+                "AddAll", [](Self self, const Items& items) { InsertAll(self, Size(self), items); }, Names("items"))
             .Method("ReadOnlyView", [](Self self) { return Make<ListView>(Share(&self)); })
             .Method(
                 "BinarySearch",
                 [](Self self, Item item, Order order) { return BinarySearch(self, 0, Size(self), item, order); },
-                Defaults(nullptr))
-            .Method("BinarySearch", BinarySearch)
+                Names("item", "order"), Defaults(nullptr))
+            .Method("BinarySearch", BinarySearch, Names("from", "count", "item", "order"))
             .Method("Clear", [](Self self) { std::exchange<Items>(self, {}); })
-            .Method("Contains", [](Self self, Item item) { return Forward(self, 0, Size(self), item) >= 0; })
+            .Method(
+                "Contains", [](Self self, Item item) { return Forward(self, 0, Size(self), item) >= 0; }, Names("item"))
             .Method(
                 "CopyTo", [](Self self, List<Value>& array, int at) { CopyTo(self, 0, array, at, Size(self)); },
-                Defaults(0))
-            .Method("CopyTo", CopyTo)
-            .Method("Exists", [](Self self, Test test) { return Forward(self, 0, Size(self), test) >= 0; })
-            .Method("Find", [](Self self, Test test) { return ItemAt(self, Forward(self, 0, Size(self), test)); })
-            .Method("FindAll", [](Self self, Test test) { return Make<List<T>>(Select(self, test, true)); })
-            .Method("FindIndex", [](Self self, Test test) { return Forward(self, 0, Size(self), test); })
-            .Method("FindIndex",
-                    [](Self self, int from, Test test) { return Forward(self, from, Rest(self, from), test); })
-            .Method("FindIndex", Forward<Predicate>)
-            .Method("FindLast",
-                    [](Self self, Test test) { return ItemAt(self, Backward(self, Size(self) - 1, Size(self), test)); })
-            .Method("FindLastIndex",
-                    [](Self self, Test test) { return Backward(self, Size(self) - 1, Size(self), test); })
-            .Method("FindLastIndex",
-                    [](Self self, int from, Test test) { return Backward(self, from, UpTo(self, from), test); })
-            .Method("FindLastIndex", Backward<Predicate>)
+                Names("array", "at"), Defaults(0))
+            .Method("CopyTo", CopyTo, Names("from", "array", "at", "count"))
+            .Method(
+                "Exists", [](Self self, Test test) { return Forward(self, 0, Size(self), test) >= 0; }, Names("test"))
+            .Method(
+                "Find", [](Self self, Test test) { return ItemAt(self, Forward(self, 0, Size(self), test)); },
+                Names("test"))
+            .Method(
+                "FindAll", [](Self self, Test test) { return Make<List<T>>(Select(self, test, true)); }, Names("test"))
+            .Method(
+                "FindIndex", [](Self self, Test test) { return Forward(self, 0, Size(self), test); }, Names("test"))
+            .Method(
+                "FindIndex", [](Self self, int from, Test test) { return Forward(self, from, Rest(self, from), test); },
+                Names("from", "test"))
+            .Method("FindIndex", Forward<Predicate>, Names("from", "count", "test"))
+            .Method(
+                "FindLast",
+                [](Self self, Test test) { return ItemAt(self, Backward(self, Size(self) - 1, Size(self), test)); },
+                Names("test"))
+            .Method(
+                "FindLastIndex", [](Self self, Test test) { return Backward(self, Size(self) - 1, Size(self), test); },
+                Names("test"))
+            .Method(
+                "FindLastIndex",
+                [](Self self, int from, Test test) { return Backward(self, from, UpTo(self, from), test); },
+                Names("from", "test"))
+            .Method("FindLastIndex", Backward<Predicate>, Names("from", "count", "test"))
             .Method(
                 "ForEach",
-                [](Self self, const SystemAction<Item>& visit) { std::ranges::for_each(Items(self), visit.delegate); })
-            .Method("SubRange", [](Self self, int from, int count) { return Make<List<T>>(Slice(self, from, count)); })
+                [](Self self, const SystemAction<Item>& visit) { std::ranges::for_each(Items(self), visit.delegate); },
+                Names("visit"))
+            .Method(
+                "SubRange", [](Self self, int from, int count) { return Make<List<T>>(Slice(self, from, count)); },
+                Names("from", "count"))
             .Method(
                 "IndexOf", [](Self self, Item item, int from) { return Forward(self, from, Rest(self, from), item); },
-                Defaults(0))
-            .Method("IndexOf",
-                    [](Self self, Item item, int from, int count) { return Forward(self, from, count, item); })
-            .Method("Insert", [](Self self, int index, Item item) { InsertAll(self, index, {item}); })
-            .Method("InsertAll", InsertAll)
-            .Method("LastIndexOf",
-                    [](Self self, Item item) { return Backward(self, Size(self) - 1, Size(self), item); })
-            .Method("LastIndexOf",
-                    [](Self self, Item item, int from) { return Backward(self, from, UpTo(self, from), item); })
-            .Method("LastIndexOf",
-                    [](Self self, Item item, int from, int count) { return Backward(self, from, count, item); })
-            .Method("Remove", Remove)
-            .Method("RemoveAll", RemoveAll)
-            .Method("RemoveAt", [](Self self, int index) { RemoveRange(self, index, 1); })
-            .Method("RemoveRange", RemoveRange)
-            .Method("Reverse", [](Self self) { std::ranges::reverse(self); })
-            .Method("Reverse", [](Self self, int from, int count) { std::ranges::reverse(Range(self, from, count)); })
+                Names("item", "from"), Defaults(0))
             .Method(
-                "Sort", [](Self self, Order order) { SortRange(self, 0, Size(self), order); }, Defaults(nullptr))
-            .Method("Sort", SortRange)
+                "IndexOf", [](Self self, Item item, int from, int count) { return Forward(self, from, count, item); },
+                Names("item", "from", "count"))
+            .Method(
+                "Insert", [](Self self, int index, Item item) { InsertAll(self, index, {item}); },
+                Names("index", "item"))
+            .Method("InsertAll", InsertAll, Names("index", "items"))
+            .Method(
+                "LastIndexOf", [](Self self, Item item) { return Backward(self, Size(self) - 1, Size(self), item); },
+                Names("item"))
+            .Method(
+                "LastIndexOf",
+                [](Self self, Item item, int from) { return Backward(self, from, UpTo(self, from), item); },
+                Names("item", "from"))
+            .Method(
+                "LastIndexOf",
+                [](Self self, Item item, int from, int count) { return Backward(self, from, count, item); },
+                Names("item", "from", "count"))
+            .Method("Remove", Remove, Names("item"))
+            .Method("RemoveAll", RemoveAll, Names("test"))
+            .Method(
+                "RemoveAt", [](Self self, int index) { RemoveRange(self, index, 1); }, Names("index"))
+            .Method("RemoveRange", RemoveRange, Names("from", "count"))
+            .Method("Reverse", [](Self self) { std::ranges::reverse(self); })
+            .Method(
+                "Reverse", [](Self self, int from, int count) { std::ranges::reverse(Range(self, from, count)); },
+                Names("from", "count"))
+            .Method(
+                "Sort", [](Self self, Order order) { SortRange(self, 0, Size(self), order); }, Names("order"),
+                Defaults(nullptr))
+            .Method("Sort", SortRange, Names("from", "count", "order"))
             .Method("ToArray", [](Self self) { return Items(self); })
             .Method("TrimCapacity", [](Self self) { self.shrink_to_fit(); })
-            .Method("AllMatch", [](Self self, Test test) { return std::ranges::all_of(Items(self), Required(test)); })
-            .Constructor(WithCapacity, Defaults(0))
-            .Constructor(New<Items>())
+            .Method(
+                "AllMatch", [](Self self, Test test) { return std::ranges::all_of(Items(self), Required(test)); },
+                Names("test"))
+            .Constructor(WithCapacity, Names("capacity"), Defaults(0))
+            .Constructor(New<Items>(), Names("items"))
             .Property(
                 "Capacity", [](Self self) { return self.capacity(); }, SetCapacity);
     }

@@ -23,15 +23,19 @@ public:
     using Self = Map<T>&;
 
     static ClassTable<Map<T>> Add(ClassTable<Map<T>> table) {
-        return table.Indexer(Get, &Map<T>::Set)
-            .Method("Add", AddNew)
+        return table.Indexer(Get, &Map<T>::Set, Names("key"))
+            .Method("Add", AddNew, Names("key", "value"))
             .Method("Clear", &Map<T>::Clear)
-            .Method("ContainsKey", &Map<T>::Contains)
-            .Method("ContainsValue",
-                    [](Self self, const T& value) { return std::ranges::count(self.GetValues(), value) > 0; })
-            .Method("Remove", &Map<T>::Remove)
-            .Method("TryGet", [](Self self, std::string_view key,
-                                 Ignored) { return std::pair(self.Contains(key), self.Get(key)); })
+            .Method("ContainsKey", &Map<T>::Contains, Names("key"))
+            .Method(
+                "ContainsValue",
+                [](Self self, const T& value) { return std::ranges::count(self.GetValues(), value) > 0; },
+                Names("value"))
+            .Method("Remove", &Map<T>::Remove, Names("key"))
+            .Method(
+                "TryGet",
+                [](Self self, std::string_view key, Ignored) { return std::pair(self.Contains(key), self.Get(key)); },
+                Names("key", "value"))
             .Method("Items", Items)
             .Property("Count", &Map<T>::Count)
             .Property("Keys", &Map<T>::GetKeys)

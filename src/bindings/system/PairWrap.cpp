@@ -8,9 +8,10 @@ BRASCA_UNIT(System_Collections_Generic_Pair_string_Halvane_DataWrap) {
     // Scripts compare pairs by their key and record.
     lua.Class<Pair, void>("Pair_string_Halvane_Data")
         .Method("ToString", &Pair::ToString)
-        .Constructors<New<>, New<std::string, Ref<Data>>>()
-        .Function("__eq", AreEqual)
-        .Function("__tostring", TextOf)
+        .Constructor(New<>())
+        .Constructor(New<std::string, Ref<Data>>(), Names("key", "value"))
+        .Function("__eq", AreEqual, Names("a", "b"))
+        .Function("__tostring", TextOf, Names("value"))
         .Property("Key", &Pair::key)
         .Property("Value", &Pair::value);
 }

@@ -17,9 +17,12 @@ int PartOf(DateTime time) {
 
 // What scripts are handed, but have no class table for.
 BRASCA_UNIT(System_UnnamedClassesWrap) {
-    lua.UnnamedClass<Enumerator>().Method("__call", [](Enumerator& self, Ignored, Ignored) { return self.Next(); });
+    lua.UnnamedClass<Enumerator>().Method(
+        "__call", [](Enumerator& self, Ignored, Ignored) { return self.Next(); }, Names("state", "control"));
     lua.UnnamedClass<ListView>()
-        .Method(".geti", [](const ListView& self, int index) { return self.at(RequireIndex(index, self.count())); })
+        .Method(
+            ".geti", [](const ListView& self, int index) { return self.at(RequireIndex(index, self.count())); },
+            Names("index"))
         .Method("Items", &ListView::Items)
         .Property("Count", [](const ListView& self) { return self.count(); });
 
@@ -39,10 +42,12 @@ BRASCA_UNIT(System_UnnamedClassesWrap) {
 
     using Parts = DateTime::Parts;
     lua.UnnamedClass<DateTime>()
-        .Method("Format", &DateTime::Format)
+        .Method("Format", &DateTime::Format, Names("pattern"))
         .Method("ToLocal", &DateTime::ToLocal)
-        .Function("__lt", [](DateTime a, DateTime b) { return a < b; })
-        .Function("__le", [](DateTime a, DateTime b) { return a <= b; })
+        .Function(
+            "__lt", [](DateTime a, DateTime b) { return a < b; }, Names("a", "b"))
+        .Function(
+            "__le", [](DateTime a, DateTime b) { return a <= b; }, Names("a", "b"))
         .Property("ticks", &DateTime::GetTicks)
         .Property("year", PartOf<&Parts::year>)
         .Property("month", PartOf<&Parts::month>)

@@ -245,6 +245,10 @@ ClassTable<Object> LuaState::Library(std::string_view name) {
     return ClassTable<Object>(_classes->Add(name, nullptr, nullptr));
 }
 
+LuaTableDescription LuaState::DescribeLuaTable(const std::string& path, std::string summary) {
+    return LuaTableDescription(_classes->DescribeLuaTable(path, std::move(summary)).members);
+}
+
 void LuaState::AddDelegateType(const Type& boxType, DelegateMaker maker, Describer signature) {
     _classes->AddDelegateType(boxType, maker, signature);
 }
@@ -271,8 +275,8 @@ void LuaState::AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> 
     for (const EnumEntry& entry : entries) bound.AddConstant(entry.name, boxer.Intern(*this, entry.value));
 }
 
-void LuaState::AddFunction(const char* name, const Form& form) {
-    _classes->AddFunction(name, form);
+void LuaState::AddFunction(const char* name, const Form& form, std::span<const std::string_view> names) {
+    _classes->AddFunction(name, form, names);
 }
 
 void LuaState::AddFirstUse(const std::string& path, const Type& type, Unit unit) {

@@ -7,6 +7,7 @@
 
 #include "engine/script/CModules.h"
 #include "engine/script/binding/ClassTable.h"
+#include "engine/script/binding/LuaTableDescription.h"
 
 namespace Engine {
 
@@ -89,17 +90,22 @@ public:
     /// Its values, `IntToEnum`, and the values' `ToInt` unless `form` leaves it out.
     template <NamedEnum Enum>
     void Enumeration(std::string_view name, EnumForm form = EnumForm::WithToInt) {
-        ClassTable<Enum> table =
-            Class<Enum>(name).Function("IntToEnum", [](int value) { return static_cast<Enum>(value); });
+        ClassTable<Enum> table = Class<Enum>(name).Function(
+            "IntToEnum", [](int value) { return static_cast<Enum>(value); }, Names("value"));
         if (form == EnumForm::WithToInt) table.Method("ToInt", [](Enum value) { return static_cast<int>(value); });
         AddEnumValues(EnumBoxer::Of<Enum>(), EnumEntries(Enum{}));
     }
 
-    /// A function of the module itself.
-    template <class Callable>
-    void Function(const char* name, Callable function) {
-        AddFunction(name, Forms::Of<void>(function));
+    /// A function of the module itself, with a name for each of its parameters.
+    template <class Callable, std::size_t Count>
+    requires TakesParameters<Callable, Count>
+    void Function(const char* name, Callable function, const ParameterNames<Count>& names) {
+        AddFunction(name, Forms::Of<void>(function), names.names);
     }
+
+    /// Describes, for the reference of the script surface, a table that the state's own Lua code makes at that dotted
+    /// path; `summary` is a sentence or two on what it is for.
+    LuaTableDescription DescribeLuaTable(const std::string& path, std::string summary);
 
     /// Leaves the class to be bound when a script requires its dotted path, or one of its objects is pushed.
     template <class T>
@@ -157,7 +163,7 @@ private:
 
     BoundClass& AddClass(std::string_view name, const Type& type, const Type* base);
     void AddEnumValues(const EnumBoxer& boxer, std::span<const EnumEntry> entries);
-    void AddFunction(const char* name, const Form& form);
+    void AddFunction(const char* name, const Form& form, std::span<const std::string_view> names = {});
     void AddFirstUse(const std::string& path, const Type& type, Unit unit);
 
     std::unique_ptr<ReferenceRegistry> _references;

@@ -45,8 +45,10 @@ public:
     static void Register(LuaState& lua) {
         lua.AddDelegateType(TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
         lua.UnnamedClass<D>()
-            .Function("__add", [](D combined, const D& delegate) -> D { return combined += delegate; })
-            .Function("__sub", static_cast<D (*)(D, const D&)>(Remove));
+            .Function(
+                "__add", [](D combined, const D& delegate) -> D { return combined += delegate; },
+                Names("combined", "delegate"))
+            .Function("__sub", static_cast<D (*)(D, const D&)>(Remove), Names("combined", "delegate"));
     }
 
 private:
@@ -108,9 +110,10 @@ public:
     static void Register(LuaState& lua) {
         lua.AddDelegateType(TypeOf<Boxed<D>>(), Box, DelegateSignature<D>::Describe);
         lua.UnnamedClass<D>()
-            .Function("__add",
-                      [](D combined, const D& delegate) -> D { return {combined.delegate += delegate.delegate}; })
-            .Function("__sub", static_cast<D (*)(const D&, const D&)>(Remove));
+            .Function(
+                "__add", [](D combined, const D& delegate) -> D { return {combined.delegate += delegate.delegate}; },
+                Names("combined", "delegate"))
+            .Function("__sub", static_cast<D (*)(const D&, const D&)>(Remove), Names("combined", "delegate"));
     }
 };
 

@@ -11,6 +11,9 @@ public:
     /// Shows the beats to the state's scripts as `Engine.Beats.FixedStep`, `.Frame` and `.LateFrame`.
     void SetState(LuaState& lua);
 
+    /// Describes `Engine.Beats` in the state for the reference of the script surface, whether it is there or not.
+    static void Describe(LuaState& lua);
+
 private:
     void OnFixedStep() override { _fixedStep->Run(); }
     void OnFrame() override { _frame->Run(); }

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptRoutines.h"
 
+#include "engine/core/Operation.h"
 #include "engine/core/Time.h"
 #include "engine/script/LuaState.h"
 
@@ -74,16 +75,41 @@ private:
     Weak<ScriptComponent> _host;
 };
 
+/// What `Start` gives, for the reference.
+struct Coroutine {};
+
+constexpr char CoroutineWord[] = "coroutine";
+
 }  // namespace
+
+template <>
+struct Convert<Coroutine> : TestNothing {
+    static constexpr Describer Describe = Engine::Describe<CoroutineWord>;
+};
 
 void OpenScriptRoutines(LuaState& lua, ScriptComponent& host) {
     lua.UnnamedClass<ScriptWaits>()
-        .Method("WaitSeconds", &ScriptWaits::WaitSeconds)
-        .Method("WaitFrames", &ScriptWaits::WaitFrames, Defaults(1))
-        .Method("WaitFixedStep", &ScriptWaits::WaitFixedStep)
-        .Method("WaitEndOfFrame", &ScriptWaits::WaitEndOfFrame)
-        .Method("WaitFor", &ScriptWaits::WaitFor);
+        .Method("WaitSeconds", &ScriptWaits::WaitSeconds, Names("resume", "seconds"))
+        .Method("WaitFrames", &ScriptWaits::WaitFrames, Names("resume", "count"), Defaults(1))
+        .Method("WaitFixedStep", &ScriptWaits::WaitFixedStep, Names("resume"))
+        .Method("WaitEndOfFrame", &ScriptWaits::WaitEndOfFrame, Names("resume"))
+        .Method("WaitFor", &ScriptWaits::WaitFor, Names("resume", "operation"));
     lua.Compile(Routines, "routines")->Call({Make<ScriptWaits>(host)});
+}
+
+void DescribeScriptRoutines(LuaState& lua) {
+    lua.DescribeLuaTable(
+           "Engine.Routine",
+           "Routines as Lua coroutines. `Start` runs the body at once, up to its first wait, and gives the "
+           "coroutine. A wait may be called in any coroutine: it yields, and the client resumes the "
+           "coroutine when the wait is over. An error after a wait is logged.")
+        .Function<Coroutine(const Ref<ScriptFunction>&, const Variadic<Value>&)>("Start", Names("body", "arguments"))
+        .Function<void(Coroutine)>("Stop", Names("routine"))
+        .Function<void(float)>("WaitSeconds", Names("seconds"))
+        .Function<void(int)>("WaitFrames", Names("count"), Defaults(1))
+        .Function<void()>("WaitFixedStep")
+        .Function<void()>("WaitEndOfFrame")
+        .Function<void(const Operation&)>("WaitFor", Names("operation"));
 }
 
 }  // namespace Engine

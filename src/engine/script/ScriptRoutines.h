@@ -11,4 +11,7 @@ class LuaState;
 /// `WaitFor(operation)`. The waits are routines of `host`, and end with it; an error after a wait is logged.
 void OpenScriptRoutines(LuaState& lua, ScriptComponent& host);
 
+/// Describes `Engine.Routine` in the state for the reference of the script surface, whether it is open or not.
+void DescribeScriptRoutines(LuaState& lua);
+
 }  // namespace Engine

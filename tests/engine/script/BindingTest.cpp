@@ -61,17 +61,56 @@ public:
 
 class Cat : public Animal {};
 
+// Each parameter that a script passes has one name, which the reference writes; without one, or with one too many, a
+// binding does not build.
+template <class Callable, class... Rest>
+concept BindsAsMethod = requires(ClassTable<Dog> table, Callable callable, Rest... rest) {
+    table.Method("Do", callable, rest...);
+};
+
+template <class Callable, class... Rest>
+concept BindsAsFunction = requires(ClassTable<Dog> table, Callable callable, Rest... rest) {
+    table.Function("Do", callable, rest...);
+};
+
+template <class Signature, class... Rest>
+concept BindsAsConstructor = requires(ClassTable<Dog> table, Rest... rest) {
+    table.Constructor(Signature(), rest...);
+};
+
+using OneName = ParameterNames<1>;
+using TwoNames = ParameterNames<2>;
+using OnDog = void (*)(Dog&, int);
+inline constexpr auto Fetch = [](Dog&, const std::string&) {};
+
+static_assert(BindsAsMethod<decltype(&Dog::GetName)> && !BindsAsMethod<decltype(&Dog::GetName), OneName>);
+static_assert(!BindsAsMethod<OnDog> && !BindsAsMethod<OnDog, Defaults> && !BindsAsMethod<OnDog, TwoNames>);
+static_assert(BindsAsMethod<OnDog, OneName> && BindsAsMethod<OnDog, OneName, Defaults>);
+static_assert(BindsAsMethod<decltype(Fetch), OneName> && !BindsAsMethod<decltype(Fetch)>);
+static_assert(BindsAsFunction<OnDog, TwoNames> && !BindsAsFunction<OnDog, OneName>);
+static_assert(BindsAsFunction<void (*)(int, const Variadic<Value>&), TwoNames>);
+static_assert(BindsAsFunction<void (*)(int, Ignored), TwoNames> && !BindsAsFunction<void (*)(int, Ignored), OneName>);
+static_assert(BindsAsConstructor<New<>> && !BindsAsConstructor<New<>, OneName>);
+static_assert(!BindsAsConstructor<New<std::string>> && BindsAsConstructor<New<std::string>, OneName, Defaults>);
+static_assert(!BindsAsConstructor<New<std::string>, TwoNames>);
+static_assert(Naming::AreDistinctIdentifiers(std::array<std::string_view, 2>{"name", "_size2"}));
+static_assert(!Naming::AreDistinctIdentifiers(std::array<std::string_view, 2>{"name", "name"}));
+static_assert(!Naming::AreDistinctIdentifiers(std::array<std::string_view, 1>{"2d"}));
+static_assert(!Naming::AreDistinctIdentifiers(std::array<std::string_view, 1>{""}));
+
 class Binding : public Testing::LuaTest {
 protected:
     Binding() {
         lua->SetModule("Zoo");
         lua->Class<Dog, Animal>("Dog")
-            .Constructor(New<std::string>(), Defaults("Rex"))
+            .Constructor(New<std::string>(), Names("name"), Defaults("Rex"))
             .Method("GetName", &Dog::GetName);
         lua->Class<Animal>("Animal")
-            .Constructors<New<>>()
+            .Constructor(New<>())
             .Method("Speak", &Animal::Speak)
-            .Method("Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak() + std::string(100, '!')); })
+            .Method(
+                "Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak() + std::string(100, '!')); },
+                Names("judge"))
             .Field("legs", &Animal::legs)
             .Field("mood", &Animal::mood)
             .Field("toy", &Animal::toy)
@@ -81,7 +120,7 @@ protected:
             .Constant("Kingdom", 1);
         lua->Enumeration<Mood>("Mood");
         ScriptDelegate<Judge>::Register(*lua);
-        lua->Function("Judge", ScriptDelegate<Judge>::Around);
+        lua->Function("Judge", ScriptDelegate<Judge>::Around, Names("function", "self"));
         lua->Run("Animal, Dog, Mood, Judge = Zoo.Animal, Zoo.Dog, Zoo.Mood, Zoo.Judge; dog = Dog.New()");
     }
 
@@ -93,7 +132,8 @@ protected:
 
 TEST_F(Binding, ShowsMembersThroughBasesAndInterfaces) {
     Library()
-        .Function("Name", [](const Ref<INamed>& named) { return named ? named->GetName() : "none"; })
+        .Function(
+            "Name", [](const Ref<INamed>& named) { return named ? named->GetName() : "none"; }, Names("named"))
         .Function("Adopt", []() -> Ref<INamed> { return Make<Puppy>(); });
     ExpectResults({
         {"dog:Speak(), Animal.Speak(dog), dog.legs, dog.missing", "woof, woof, 4, nil"},
@@ -106,7 +146,11 @@ TEST_F(Binding, ShowsMembersThroughBasesAndInterfaces) {
 }
 
 TEST_F(Binding, WordsItsErrors) {
-    Library().Function("Pick", [](int) {}).Function("Pick", [](int, int) {});
+    Library()
+        .Function(
+            "Pick", [](int) {}, Names("a"))
+        .Function(
+            "Pick", [](int, int) {}, Names("a", "b"));
     ExpectResults({
         {"Lib.Pick(1, 2, 3)", "error: invalid arguments to method: Lib.Pick"},
         {"Animal.New(1)", "error: invalid arguments to ctor method: Zoo.Animal.New"},
@@ -131,13 +175,20 @@ TEST_F(Binding, WordsItsErrors) {
 
 TEST_F(Binding, ChoosesOverloadsByCountThenInOrder) {
     Library()
-        .Function("Pick", [](int, const std::string&) { return "text"; })
-        .Function("Pick", [](int, const Judge&) { return "delegate"; })
         .Function(
-            "Pick", [](int, bool flag, float scale) { return fmt::format("{} {}", flag, scale); }, Defaults(true, 0.5))
-        .Function("Join",
-                  [](const std::string& text, const Variadic<int>& rest) { return text + std::to_string(rest.size()); })
-        .Function("Halve", [](int number, Ignored) { return std::pair(number % 2 == 0, number / 2); });
+            "Pick", [](int, const std::string&) { return "text"; }, Names("number", "text"))
+        .Function(
+            "Pick", [](int, const Judge&) { return "delegate"; }, Names("number", "judge"))
+        .Function(
+            "Pick", [](int, bool flag, float scale) { return fmt::format("{} {}", flag, scale); },
+            Names("number", "flag", "scale"), Defaults(true, 0.5))
+        .Function(
+            "Join",
+            [](const std::string& text, const Variadic<int>& rest) { return text + std::to_string(rest.size()); },
+            Names("text", "rest"))
+        .Function(
+            "Halve", [](int number, Ignored) { return std::pair(number % 2 == 0, number / 2); },
+            Names("number", "half"));
     ExpectResults({
         {"Lib.Pick(1), Lib.Pick(1, false), Lib.Pick(1, nil, '2')", "true 0.5, false 0.5, false 2"},
         {"Lib.Pick(1, 'a'), Lib.Pick(1, nil), Lib.Pick('1', Judge(print, nil))", "text, text, delegate"},
@@ -154,11 +205,16 @@ TEST_F(Binding, ChoosesOverloadsByCountThenInOrder) {
 
 TEST_F(Binding, CarriesEveryKindOfValue) {
     Library()
-        .Function("Byte", [](std::uint8_t number) { return number; })
-        .Function("Long", [](std::int64_t number) { return number; })
-        .Function("Bytes", [](Bytes bytes) { return bytes; })
-        .Function("Texts", [](std::vector<std::string> texts) { return texts; })
-        .Function("Maybe", [](std::optional<std::string> text) { return text; });
+        .Function(
+            "Byte", [](std::uint8_t number) { return number; }, Names("number"))
+        .Function(
+            "Long", [](std::int64_t number) { return number; }, Names("number"))
+        .Function(
+            "Bytes", [](Bytes bytes) { return bytes; }, Names("bytes"))
+        .Function(
+            "Texts", [](std::vector<std::string> texts) { return texts; }, Names("texts"))
+        .Function(
+            "Maybe", [](std::optional<std::string> text) { return text; }, Names("text"));
     lua->Run("function Keep(value) dog.toy = value; return dog.toy end; V, R = Engine.Vector3, Engine.Rotation");
     ExpectResults({
         {"Lib.Byte(300), Lib.Byte(-1.5), Lib.Byte(0/0)", "44, 255, 0"},
@@ -227,7 +283,8 @@ TEST_F(Binding, MakesEqualDelegatesOfOneFunctionAndTable) {
         {"dog.judge = Judge(Own, a) + Size + Judge(Own, a); return dog:Ask(dog.judge - Judge(Own, a))", "1"},
         {"dog:Ask(dog.judge - Judge(Own, a) - Judge(Own, a)), Judge(Size, nil) - Size", "104, nil"},
     });
-    Library().Function("Later", [](const Action&) {});
+    Library().Function(
+        "Later", [](const Action&) {}, Names("action"));
     ExpectErrors({{"dog:Ask(function() return 'x' end)", "number expected"}, {"Lib.Later(print)", "not register"}});
 }
 

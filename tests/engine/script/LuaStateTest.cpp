@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -6,6 +8,7 @@
 #include "engine/script/ScriptFileLoader.h"
 #include "engine/script/ScriptLooper.h"
 #include "engine/script/ScriptRoutines.h"
+#include "engine/script/binding/ClassRegistry.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/LuaTest.h"
@@ -116,6 +119,25 @@ TEST_F(Beats, EndRoutinesThatAreStoppedOrFail) {
     ExpectErrors({{"Routine.WaitSeconds(1)", "for routines only"}});
     host->DestroyNow();
     EXPECT_EQ(Trace(1), "");
+}
+
+// The reference lists what these tables hold, from descriptions beside the Lua code that makes them.
+TEST_F(Beats, HaveTheirTablesDescribedAsTheyAre) {
+    DescribeScriptRoutines(*lua);
+    ScriptLooper::Describe(*lua);
+    lua->Run(R"(function Listed(made)
+        local names = {}
+        for name, value in pairs(made) do names[#names + 1] = name .. " " .. type(value) end
+        table.sort(names)
+        return table.concat(names, ", ")
+    end)");
+    for (const auto& [path, table] : lua->GetClasses().GetLuaTables()) {
+        std::vector<std::string> described;
+        for (const auto& [name, member] : table.members.GetMembers())
+            described.push_back(name + (member.GetKind() == BoundMember::Kind::Function ? " function" : " userdata"));
+        EXPECT_EQ(Evaluate(fmt::format("Listed({})", path)), fmt::format("{}", fmt::join(described, ", "))) << path;
+    }
+    EXPECT_EQ(lua->GetClasses().GetLuaTables().size(), 2);
 }
 
 }  // namespace

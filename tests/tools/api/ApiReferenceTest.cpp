@@ -45,18 +45,23 @@ using Whistle = TaggedDelegate<struct WhistleTag, void(const Ref<Dog>&)>;
 void BindZoo(LuaState& lua) {
     lua.SetModule("Zoo");
     lua.Class<Dog, Animal>("Dog")
-        .Constructor(New<std::string>(), Defaults("Rex"))
+        .Constructor(New<std::string>(), Names("name"), Defaults("Rex"))
         .Method(
-            "Fetch", [](Dog&, const Whistle&, float) {}, Defaults(0.5f));
+            "Fetch", [](Dog&, const Whistle&, float) {}, Names("whistle", "delay"), Defaults(0.5f));
     lua.Class<Animal>("Animal")
-        .Constructors<New<>>()
+        .Constructor(New<>())
         .Method("Speak", &Animal::Speak)
-        .Method("Pick", [](Animal&, int) {})
-        .Method("Pick", [](Animal&, int, const std::string&) { return true; })
-        .Method("Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak()); })
+        .NumberIndexer([](const Animal&, int) { return 1; }, [](Animal&, int, int) {}, Names("place"))
+        .Method(
+            "Pick", [](Animal&, int) {}, Names("count"))
+        .Method(
+            "Pick", [](Animal&, int, const std::string&) { return true; }, Names("count", "kind"))
+        .Method(
+            "Ask", [](Animal& self, const Judge& judge) { return judge(self.Speak()); }, Names("judge"))
         .Function(
-            "Count", [](Mood) { return 2; }, Defaults(Mood::Wild))
-        .Function("__add", [](const Animal&, int) { return std::pair(1, std::string("two")); })
+            "Count", [](Mood) { return 2; }, Names("mood"), Defaults(Mood::Wild))
+        .Function(
+            "__add", [](const Animal&, int) { return std::pair(1, std::string("two")); }, Names("a", "b"))
         .Field("legs", &Animal::legs)
         .Property("age", [](const Animal&) { return 1.5; })
         .StaticField("limit", &Animal::limit)
@@ -67,7 +72,8 @@ void BindZoo(LuaState& lua) {
     ScriptDelegate<Whistle>::Register(lua);
     ScriptDelegate<Whistle>::AddConstructor(lua, "Whistle");
     lua.SetModule("");
-    lua.Library("Keeper").Function("Feed", [](const Variadic<Value>&) {});
+    lua.Library("Keeper").Function(
+        "Feed", [](const Variadic<Value>&) {}, Names("food"));
 }
 
 class ZooReference : public Testing::LuaTest {
@@ -82,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
+TEST_F(ZooReference, GivesEachFormItsParametersNamesTypesAndDefaultsAndEachVariableItsType) {
     const std::string text = ApiReference(*lua).Write();
 
     const std::string animal = SectionOf(text, "Zoo.Animal");
@@ -90,10 +96,14 @@ TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
     for (const char* row : {
              "| `New` | constructor | `Animal.New() -> Zoo.Animal` |",
              "| `Speak` | method | `Animal:Speak() -> string` |",
-             "| `Pick` | method | `Animal:Pick(integer)`<br>`Animal:Pick(integer, string) -> boolean` |",
-             "| `Ask` | method | `Animal:Ask(function(string) -> integer) -> integer` |",
-             "| `Count` | function | `Animal.Count(Zoo.Mood = Zoo.Mood.Wild) -> integer` |",
-             "| `__add` | operator `a + b` | `__add(Zoo.Animal, integer) -> integer, string` |",
+             "| `Pick` | method | `Animal:Pick(count: integer)`<br>`Animal:Pick(count: integer, kind: string) -> "
+             "boolean` |",
+             "| `Ask` | method | `Animal:Ask(judge: function(string) -> integer) -> integer` |",
+             "| `Count` | function | `Animal.Count(mood: Zoo.Mood = Zoo.Mood.Wild) -> integer` |",
+             "| `__add` | operator `a + b` | `__add(a: Zoo.Animal, b: integer) -> integer, string` |",
+             "| `.geti` | indexer | `Animal[place: integer] -> integer` |",
+             "| `.seti` | indexer | `Animal[place: integer] = value: integer` |",
+             "| `GetItem` | method | `Animal:GetItem(place: integer) -> integer` |",
              "| `legs` | variable, writable | `integer` |",
              "| `age` | variable, read-only | `number` |",
              "| `limit` | static variable, writable | `integer` |",
@@ -103,15 +113,15 @@ TEST_F(ZooReference, GivesEachFormItsTypesAndDefaultsAndEachVariableItsType) {
 
     const std::string dog = SectionOf(text, "Zoo.Dog");
     EXPECT_THAT(dog, HasSubstr("\nClass. Bases: `Zoo.Animal`, `System.Object`.\n"));
-    EXPECT_THAT(dog, HasSubstr("| `New` | constructor | `Dog.New(string = \"Rex\") -> Zoo.Dog` |"));
-    EXPECT_THAT(dog, HasSubstr("| `Fetch` | method | `Dog:Fetch(Zoo.Whistle, number = 0.5)` |"));
+    EXPECT_THAT(dog, HasSubstr("| `New` | constructor | `Dog.New(name: string = \"Rex\") -> Zoo.Dog` |"));
+    EXPECT_THAT(dog, HasSubstr("| `Fetch` | method | `Dog:Fetch(whistle: Zoo.Whistle, delay: number = 0.5)` |"));
 
     EXPECT_THAT(SectionOf(text, "Zoo.Mood"), HasSubstr("\nEnumeration."));
     EXPECT_THAT(SectionOf(text, "Zoo.Mood"), HasSubstr("| `Wild` | value | `5` |"));
     EXPECT_THAT(SectionOf(text, "Zoo.Cage"), HasSubstr("Bound on first use: when a script requires \"Zoo.Cage\""));
     EXPECT_THAT(SectionOf(text, "Zoo.Cage"), HasSubstr("| `Open` | method | `Cage:Open()` |"));
     EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("\nStatic library.\n"));
-    EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("| `Feed` | function | `Keeper.Feed(any...)` |"));
+    EXPECT_THAT(SectionOf(text, "Keeper"), HasSubstr("| `Feed` | function | `Keeper.Feed(food: any...)` |"));
     EXPECT_THAT(text, HasSubstr("| `Zoo.Whistle` | `function(Zoo.Dog)` | `a + b`, `a - b` |"));
     EXPECT_THAT(SectionOf(text, "function(string) -> integer"), HasSubstr("\nDelegate type."));
 }
@@ -159,6 +169,9 @@ protected:
             const std::size_t row = section.find(start);
             ASSERT_NE(row, std::string::npos) << where << " has no row for " << name;
             if (member.GetKind() != BoundMember::Kind::Function) continue;
+            for (const auto& [form, defaults] : member.GetOverloads())
+                EXPECT_EQ(form.names.size(), form.parameters.size() - (form.isMethod && !form.parameters.empty()))
+                    << where << "." << name << " needs a name for each parameter";
             const std::string line = section.substr(row + 1, section.find('\n', row + 1) - row - 1);
             std::size_t forms = 1;
             for (std::size_t at = line.find("`<br>`"); at != std::string::npos; at = line.find("`<br>`", at + 1))
@@ -200,16 +213,45 @@ TEST_F(ClientReference, HasEveryBoundMemberWithEachOfItsForms) {
 TEST_F(ClientReference, ShowsAPopupsFormsAtAGlance) {
     const std::string popups = SectionOf("### `Tovarin.Qor.PopupManager`");
     for (const char* row : {
-             "| `ShowAlert` | method | `PopupManager:ShowAlert(string, string, Engine.Events.Action = nil, string = "
-             "nil)` |",
-             "| `ShowHelp` | method | `PopupManager:ShowHelp(string)`<br>`PopupManager:ShowHelp(string, string)` |",
-             "| `ShowMask` | method | `PopupManager:ShowMask(number = 0.8, boolean = false)` |",
+             "| `ShowAlert` | method | `PopupManager:ShowAlert(title: string, message: string, onCloseAction: "
+             "Engine.Events.Action = nil, closeText: string = nil)` |",
+             "| `ShowHelp` | method | `PopupManager:ShowHelp(module: string)`<br>`PopupManager:ShowHelp(title: string, "
+             "content: string)` |",
+             "| `ShowMask` | method | `PopupManager:ShowMask(closeDelay: number = 0.8, visible: boolean = false)` |",
          })
         EXPECT_THAT(popups, HasSubstr(row));
+    EXPECT_THAT(SectionOf("### `Tovarin.Qor.LuaManager`"),
+                HasSubstr("| `OpenPanel` | method | `LuaManager:OpenPanel(panel: string, monopoly: boolean = false, "
+                          "callback: Engine.Events.Action = nil, parentPanel: string = nil, closeBrothers: boolean = "
+                          "true)` |"));
+    EXPECT_THAT(SectionOf("### `Halvane.LanguageManager`"),
+                HasSubstr("| `SetLanguage` | method | `LanguageManager:SetLanguage(language: string, callback: "
+                          "Engine.Events.Action = nil, forceReload: boolean = false)` |"));
     EXPECT_THAT(SectionOf("### `Halvane.SingletonMono_Tovarin_Qor_PopupManager`"),
                 HasSubstr("| `Instance` | static variable, read-only | `Tovarin.Qor.PopupManager` |"));
     EXPECT_THAT(SectionOf("### `Engine.RigidBody`"), HasSubstr("Bound on first use"));
     EXPECT_THAT(text, HasSubstr("| `Halvane.EventListener.Delegate` | `function(Halvane.IEvent)` |"));
+}
+
+TEST_F(ClientReference, ListsWhatTheClientsOwnLuaCodeMakes) {
+    const std::string routine = SectionOf("### `Engine.Routine`");
+    EXPECT_THAT(routine, HasSubstr("\nA table that the client's own Lua code makes."));
+    for (const char* row : {
+             "| `Start` | function | `Routine.Start(body: function, arguments: any...) -> coroutine` |",
+             "| `Stop` | function | `Routine.Stop(routine: coroutine)` |",
+             "| `WaitSeconds` | function | `Routine.WaitSeconds(seconds: number)` |",
+             "| `WaitFrames` | function | `Routine.WaitFrames(count: integer = 1)` |",
+             "| `WaitFixedStep` | function | `Routine.WaitFixedStep()` |",
+             "| `WaitEndOfFrame` | function | `Routine.WaitEndOfFrame()` |",
+             "| `WaitFor` | function | `Routine.WaitFor(operation: Engine.Operation)` |",
+         })
+        EXPECT_THAT(routine, HasSubstr(row));
+    const std::string beats = SectionOf("### `Engine.Beats`");
+    for (const char* beat : {"FixedStep", "Frame", "LateFrame"})
+        EXPECT_THAT(beats, HasSubstr(fmt::format("| `{}` | variable, writable | `Engine.ScriptBeat` |", beat)));
+    EXPECT_THAT(SectionOf("### `Engine.ScriptBeat`"),
+                HasSubstr("| `Add` | method | `object:Add(function: function, self: table = nil)` |"));
+    EXPECT_THAT(text, HasSubstr("[Beats](#enginebeats), [Routine](#engineroutine)"));
 }
 
 TEST_F(ClientReference, IsWhatTheProgramWrites) {

@@ -81,6 +81,11 @@ void BoundClass::AddIndexer(const Form& getter, const Form& setter) {
     AddVariable("this", Kind::Variable, proxy);
 }
 
+std::span<const std::string_view> BoundClass::KeepNames(std::span<const std::string_view> names) {
+    if (names.empty()) return {};
+    return _names.emplace_back(names.begin(), names.end());
+}
+
 // The class table itself stays empty, so that every assignment to it is seen. Functions are kept in a table behind it.
 void BoundClass::AttachToTable(lua_State* handle) const {
     const auto pushMetatable = [&](const char* event, lua_CFunction function) {

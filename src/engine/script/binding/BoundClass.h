@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/script/binding/BoundMember.h"
 
@@ -50,6 +53,9 @@ public:
     void AddConstant(std::string_view name, const Value& value);
     void AddIndexer(const Form& getter, const Form& setter);
 
+    /// Keeps a copy of the names of a form's parameters for as long as the class, for the form to point to.
+    std::span<const std::string_view> KeepNames(std::span<const std::string_view> names);
+
     /// Makes the table at the top of the stack this class's table.
     void AttachToTable(lua_State* handle) const;
 
@@ -69,6 +75,7 @@ private:
     const Type* _type;
     const Type* _base;
     Members _members;
+    std::deque<std::vector<std::string_view>> _names;
     mutable int _metatable = 0;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/script/binding/Form.h"
@@ -16,6 +19,56 @@ struct Defaults {
 
     std::vector<Value> values;
 };
+
+/// What scripts know the parameters of a form by, one name for each, in order; a method's object has none. Only the
+/// reference of the script surface reads them. `Count` lets a binding check that each parameter has a name.
+template <std::size_t Count>
+struct ParameterNames {
+    std::array<std::string_view, Count> names;
+};
+
+namespace Naming {
+
+constexpr bool IsLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || letter == '_';
+}
+
+/// Letters, digits and underscores, and no digit first.
+constexpr bool IsIdentifier(std::string_view name) {
+    if (name.empty() || !IsLetter(name.front())) return false;
+    for (const char letter : name)
+        if (!IsLetter(letter) && (letter < '0' || letter > '9')) return false;
+    return true;
+}
+
+template <std::size_t Count>
+constexpr bool AreDistinctIdentifiers(const std::array<std::string_view, Count>& names) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (!IsIdentifier(names[i])) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (names[i] == names[j]) return false;
+    }
+    return true;
+}
+
+}  // namespace Naming
+
+/// `Names("title", "message")`. A name that is no identifier, or one given twice, does not build.
+template <std::size_t... Sizes>
+consteval ParameterNames<sizeof...(Sizes)> Names(const char (&... names)[Sizes]) {
+    const ParameterNames<sizeof...(Sizes)> named{{std::string_view(names, Sizes - 1)...}};
+    if (!Naming::AreDistinctIdentifiers(named.names)) throw "each parameter needs a name of its own";
+    return named;
+}
+
+/// The names of two forms' parameters, one after the other, for a form that takes both.
+template <std::size_t First, std::size_t Second>
+constexpr ParameterNames<First + Second> operator+(const ParameterNames<First>& first,
+                                                   const ParameterNames<Second>& second) {
+    ParameterNames<First + Second> joined{};
+    std::ranges::copy(second.names, std::ranges::copy(first.names, joined.names.begin()).out);
+    return joined;
+}
 
 /// One name of a bound class: chooses among its overloads, and words its errors.
 class BoundMember {

@@ -168,15 +168,22 @@ void ClassRegistry::AttachTable(const BoundClass& bound) {
     });
 }
 
-void ClassRegistry::AddFunction(const char* name, const Form& form) {
+void ClassRegistry::AddFunction(const char* name, const Form& form, std::span<const std::string_view> names) {
     BoundClass& owner = _moduleFunctions.try_emplace(_module, _state, _module, _module, nullptr, nullptr).first->second;
-    owner.AddFunction(name, form);
+    Form named = form;
+    named.names = owner.KeepNames(names);
+    owner.AddFunction(name, named);
     _state.Protect([&](LuaStack& stack) {
         PushTable(stack, _module);
         stack.PushText(name);
         owner.Find(name)->PushClosure(stack.GetHandle());
         lua_rawset(stack.GetHandle(), -3);
     });
+}
+
+ClassRegistry::LuaTable& ClassRegistry::DescribeLuaTable(const std::string& path, std::string summary) {
+    _luaTables.erase(path);
+    return _luaTables.try_emplace(path, _state, path, std::move(summary)).first->second;
 }
 
 void ClassRegistry::AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit) {

@@ -30,6 +30,22 @@ public:
     /// By module: the functions of the module itself, in a class without a type whose path is the module's.
     const std::map<std::string, BoundClass>& GetModuleFunctions() const { return _moduleFunctions; }
 
+    /// A table that the state's own Lua code makes, such as `Engine.Routine`. Nothing in it is bound: it is described
+    /// only for the reference of the script surface.
+    struct LuaTable {
+        LuaTable(LuaState& state, const std::string& path, std::string summary)
+            : summary(std::move(summary)), members(state, path, {}, nullptr, nullptr) {}
+
+        std::string summary;
+        BoundClass members;
+    };
+
+    /// By path.
+    const std::map<std::string, LuaTable>& GetLuaTables() const { return _luaTables; }
+
+    /// Describes it again when it is described already.
+    LuaTable& DescribeLuaTable(const std::string& path, std::string summary);
+
     /// By the type of their boxes.
     const std::unordered_map<const Type*, DelegateType>& GetDelegateTypes() const { return _delegateTypes; }
 
@@ -40,7 +56,7 @@ public:
 
     /// A class in the current module, or the one that the type has already. Without a name it has no table.
     BoundClass& Add(std::string_view name, const Type* type, const Type* base);
-    void AddFunction(const char* name, const Form& form);
+    void AddFunction(const char* name, const Form& form, std::span<const std::string_view> names = {});
     void AddFirstUse(const std::string& path, const Type& type, LuaState::Unit unit);
     void AddDelegateType(const Type& boxType, LuaState::DelegateMaker maker, Describer signature);
 
@@ -97,6 +113,7 @@ private:
     std::string _module;
     std::deque<BoundClass> _classes;
     std::map<std::string, BoundClass> _moduleFunctions;
+    std::map<std::string, LuaTable> _luaTables;
     std::unordered_map<const Type*, BoundClass*> _byType;
     std::unordered_map<const void*, const Type*> _byTable;
     std::unordered_map<const std::type_info*, Resolved> _resolved;

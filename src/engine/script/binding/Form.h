@@ -4,8 +4,10 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Error.h"
 #include "engine/script/binding/Convert.h"
 
 namespace Engine {
@@ -38,6 +40,9 @@ struct Form {
 
     /// One for each parameter, as `tests`.
     std::span<const Describer> parameters;
+    /// What scripts know the parameters by, the object of a method excepted. The class that the form is bound to keeps
+    /// them.
+    std::span<const std::string_view> names;
     /// Null when it gives nothing.
     Describer result = nullptr;
     /// Whether scripts call it on an object, with a colon: the first parameter is that object.
@@ -151,6 +156,53 @@ template <class Self, class Lambda>
 requires std::is_class_v<Lambda> Form Of(Lambda adapter) {
     return Of<Self>(+adapter);
 }
+
+/// Of the one parameter of a setter.
+inline constexpr std::array<std::string_view, 1> SetterNames{"value"};
+
+template <std::size_t Count>
+using Counted = std::integral_constant<std::size_t, Count>;
+
+/// How many parameters the form that `Of` makes of a callable has, the object of a member included. Only declared, for
+/// `Arity`.
+template <class R, class... P>
+Counted<sizeof...(P)> CountOf(R (*function)(P...));
+
+template <class R, class Class, class... P>
+Counted<sizeof...(P) + 1> CountOf(R (Class::*method)(P...));
+
+template <class R, class Class, class... P>
+Counted<sizeof...(P) + 1> CountOf(R (Class::*method)(P...) const);
+
+template <class Member>
+requires std::is_member_object_pointer_v<Member> Counted<1> CountOf(Member field);
+
+template <class Lambda>
+requires std::is_class_v<Lambda>
+auto CountOf(Lambda adapter) -> decltype(CountOf(+adapter));
+
+/// An alias, so that a constraint on it fails quietly for what is no callable.
+template <class Callable>
+using Arity = decltype(CountOf(std::declval<Callable>()));
+
+/// The form of what Lua code makes, such as a function of a table that it fills: only the reference reads it, and a
+/// call throws.
+template <class Signature>
+struct Described;
+
+template <class R, class... P>
+struct Described<R(P...)> {
+    static Form Of() {
+        Form form{&Refuse, Tests<P...>, (IsVariadic<std::remove_cvref_t<P>> || ...)};
+        form.parameters = Describers<P...>;
+        form.result = DescribeResult<R>();
+        return form;
+    }
+
+    [[noreturn]] static int Refuse(LuaStack&, const Form&) {
+        throw Error("it is only described, and made by Lua code");
+    }
+};
 
 template <class Self, class T, class Class>
 Form Writing(T Class::*field) {
