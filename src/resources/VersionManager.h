@@ -100,6 +100,7 @@ private:
     void LoadRemoteVersion();
     void LoadAssetBundleManifest();
     void LoadManifestCompleted(const Ref<DownloadRequest>& request, const Ref<Engine::BundleManifest>& manifest);
+    void CheckVersionsAgain();
 
     void DownloadStamp(const std::string& address, std::int64_t& stamp, Step next);
     void DownloadTable(const std::string& address, Ref<VersionData>& table, Step next);
