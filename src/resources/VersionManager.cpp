@@ -59,6 +59,7 @@ void VersionManager::Initialize(const std::string& platform, const std::string& 
     _persistentDataPath = persistentDataPath;
     _manifestName = Engine::LastSegment(updateUrl);
     _isVersionLoaded = false;
+    _isChecking = true;
     _initCallback = callback;
     SetLocalPath();
     _remoteVersionPath = updateUrl;
@@ -169,16 +170,20 @@ void VersionManager::LoadAssetBundleManifest() {
         *manifest = (*opened)->Load<Engine::BundleManifest>(Engine::BundleManifest::AssetName);
         if (!*manifest) throw Error("it is a bundle without a manifest");
     };
-    if (info.type == Source::Remote)
-        check.onRefused = {this, [this](const Ref<DownloadRequest>&) { CheckVersionsAgain(); }};
+    if (info.type == Source::Remote) check.onRefused = {this, [this](const Ref<DownloadRequest>&) { CheckLater(); }};
     const auto completed = [this, manifest](const Ref<DownloadRequest>& request) {
         LoadManifestCompleted(request, *manifest);
     };
     _loader->Load(ResourceLoader::AddressOf(info), {this, completed}, false, check);
 }
 
+void VersionManager::CheckAgain(const Action& callback) {
+    _initCallback += callback;
+    if (!std::exchange(_isChecking, true)) CheckLater();
+}
+
 // After the loader's delay between retries, so that a server whose files never agree is not asked in a loop.
-void VersionManager::CheckVersionsAgain() {
+void VersionManager::CheckLater() {
     TimerManager& timers = *TimerManager::Instance();
     const float delay = _loader->retryDelay;
     timers.AddTimer(timers.CreateTimer(Action(this, &VersionManager::LoadLocalVersionCheck), delay, 1, delay));
@@ -189,6 +194,7 @@ void VersionManager::LoadManifestCompleted(const Ref<DownloadRequest>& request,
     _assetBundleManifest = manifest;
     Guarded([&] { SyncLocalAssetFile(request->GetUrl(), request->GetBytes()); });
     _isVersionLoaded = true;
+    _isChecking = false;
     std::exchange(_initCallback, {})();
 }
 
