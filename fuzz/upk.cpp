@@ -1,4 +1,5 @@
-// UPK archives, unpacked from memory into a folder, as a script unpacks a downloaded one.
+// UPK archives, unpacked from memory into a folder, as a script unpacks a downloaded one: the output path is the
+// folder with its closing slash, since each file goes to the output path immediately followed by its own.
 
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Vuxel::Compress::Info::FileChangeInfo job;
     job.bytes.assign(reinterpret_cast<const std::byte*>(data), reinterpret_cast<const std::byte*>(data) + size);
-    job.outpath = TheFolder() / "out";
+    job.outpath = TheFolder() / "out/";
     try {
         Vuxel::Compress::UPKFolder::UnPackFolder(job);
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "engine/assets/BundleArchive.h"
 #include "engine/script/CModules.h"
@@ -26,9 +27,11 @@ class Corpus {
 public:
     explicit Corpus(fs::path root) : _root(std::move(root)) {}
 
-    /// A target whose first byte picks a mode is given it in front.
+    /// A target whose first byte picks a mode is given it in front. The first seed of a target replaces those of an
+    /// earlier run, which could be of a sample that has changed since.
     void Write(const std::string& target, Bytes bytes, std::optional<std::uint8_t> mode = {}) {
         if (mode) bytes.insert(bytes.begin(), static_cast<std::byte>(*mode));
+        if (_written.insert(target).second) fs::remove_all(_root / target);
         Files::Replace(_root / target / fmt::format("sample-{}", ++_count), bytes, Engine::Durability::Deferred);
     }
 
@@ -36,6 +39,7 @@ public:
 
 private:
     fs::path _root;
+    std::set<std::string> _written;
     int _count = 0;
 };
 

@@ -25,6 +25,10 @@ Bytes FrameCutter::MakeFrame(ByteSpan body, EndianType endianType) {
 }
 
 void FrameCutter::Feed(ByteSpan bytes, const FrameHandler& onFrame) {
+    while (std::optional<Bytes> body = Next(bytes)) onFrame(std::move(*body));
+}
+
+std::optional<Bytes> FrameCutter::Next(ByteSpan& bytes) {
     while (!bytes.empty()) {
         if (_prefixCount < _prefix.size()) {
             _prefix[_prefixCount++] = bytes.front();
@@ -35,10 +39,11 @@ void FrameCutter::Feed(ByteSpan bytes, const FrameHandler& onFrame) {
         const ByteSpan piece = bytes.first(std::min(bytes.size(), _length - _body.size()));
         bytes = bytes.subspan(piece.size());
         _body.insert(_body.end(), piece.begin(), piece.end());
-        if (_body.size() < _length) return;
+        if (_body.size() < _length) return std::nullopt;
         _prefixCount = 0;
-        onFrame(std::exchange(_body, {}));
+        return std::exchange(_body, {});
     }
+    return std::nullopt;
 }
 
 void FrameCutter::BeginBody() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "framework/Prelude.h"
 
@@ -25,6 +26,10 @@ public:
     /// Calls `onFrame` for each frame that `bytes` completes; an empty frame takes a further byte to complete. Throws
     /// at a length beyond the limit, and the stream is then of no more use.
     void Feed(ByteSpan bytes, const FrameHandler& onFrame);
+
+    /// The same, a frame at a time: takes bytes from the front of `bytes` until they complete a frame, and gives its
+    /// body. None once `bytes` is used up, which is left empty then.
+    std::optional<Bytes> Next(ByteSpan& bytes);
 
     /// Fed, but not yet handed out.
     std::size_t GetPendingCount() const { return _prefixCount + _body.size(); }

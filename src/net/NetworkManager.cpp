@@ -72,7 +72,6 @@ void NetworkManager::OnConstructed() {
     _socketClient->AddListener(SocketEvent::OnConnect, {this, &NetworkManager::OnConnect});
     _socketClient->AddListener(SocketEvent::OnDisconnect, {this, &NetworkManager::OnDisconnect});
     _socketClient->AddListener(SocketEvent::OnException, {this, &NetworkManager::OnException});
-    _socketClient->AddListener(SocketEvent::OnMessage, {this, &NetworkManager::OnMessage});
     _socketClient->AddListener(SocketEvent::OnSendCompleted, {this, &NetworkManager::OnSendCompleted});
     _socketClient->OnRegister();
 }
@@ -85,11 +84,7 @@ void NetworkManager::OnDestroy() {
 }
 
 void NetworkManager::OnFrame() {
-    for (int count = 0; readMessageLimit <= 0 || count < readMessageLimit; ++count) {
-        const std::optional<Bytes> message = _receivedMessages.Pop();
-        if (!message) break;
-        Guarded([&] { Offer(&IMessageHandler::OnReceive, *message); });
-    }
+    Receive();
     while (const std::optional<Bytes> message = _sendMessages.Pop()) {
         Guarded([&] {
             if (Offer(&IMessageHandler::OnSend, *message)) GetSocketClient().SendMessage(*message);
@@ -109,8 +104,19 @@ void NetworkManager::OnException(const Ref<IEvent>&) {
     TellHandlers(&IMessageHandler::OnException);
 }
 
-void NetworkManager::OnMessage(const Ref<IEvent>& e) {
-    _receivedMessages.Push(e->GetParams().To<Bytes>());
+// Without a limit it takes what waits at the start: the socket goes on filling the backlog meanwhile, and a server
+// that sends flat out would hold the frame for ever.
+void NetworkManager::Receive() {
+    // Held, since a handler may destroy the manager.
+    const Ref<SocketClient> socket = _socketClient;
+    if (!socket) return;
+    const std::size_t waiting = socket->GetBacklog().count;
+    const std::size_t limit = readMessageLimit > 0 ? static_cast<std::size_t>(readMessageLimit) : waiting;
+    for (std::size_t count = 0; count < limit; ++count) {
+        const std::optional<Bytes> message = socket->TakeMessage();
+        if (!message) break;
+        Guarded([&] { Offer(&IMessageHandler::OnReceive, *message); });
+    }
 }
 
 void NetworkManager::OnSendCompleted(const Ref<IEvent>&) {

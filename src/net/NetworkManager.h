@@ -9,6 +9,7 @@ namespace Halvane {
 
 /// The main thread's front of the socket: each frame it hands received messages to a chain of handlers, and then sends
 /// what is queued. It needs the event queue started. What a handler throws is logged, and costs only that message.
+/// Received messages wait in the socket client's backlog, whose bound holds the server back.
 class NetworkManager : public ManagerMono<NetworkManager> {
 public:
     /// The most received messages in a frame; 0 or less for all.
@@ -28,6 +29,9 @@ public:
 
     /// Goes out with the next frame. Any thread may send.
     void SendMessage(Bytes data);
+
+    /// What waits for the handlers.
+    SocketClient::Backlog GetReceiveBacklog() const { return GetSocketClient().GetBacklog(); }
 
     void OnSendCompleted(const Ref<IEvent>& e);
 
@@ -51,7 +55,7 @@ private:
     void OnConnect(const Ref<IEvent>& e);
     void OnDisconnect(const Ref<IEvent>& e);
     void OnException(const Ref<IEvent>& e);
-    void OnMessage(const Ref<IEvent>& e);
+    void Receive();
     void TellHandlers(void (IMessageHandler::*operation)()) const;
 
     /// Whether it got past every handler.
@@ -62,7 +66,6 @@ private:
     void RemoveSocketClient();
 
     std::vector<Ref<IMessageHandler>> _messageHandlers;
-    Engine::SyncQueue<Bytes> _receivedMessages;
     Engine::SyncQueue<Bytes> _sendMessages;
     Ref<SocketClient> _socketClient = Make<SocketClient>();
 

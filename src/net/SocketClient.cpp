@@ -23,6 +23,12 @@ struct SocketClient::Connection {
     EndianType endianType;
     FrameCutter cutter;
     std::optional<TcpSocket> socket;
+
+    /// Read while the backlog was full.
+    Bytes uncut;
+    /// The listeners of its "OnConnect" have run, so its messages may follow.
+    bool isAnnounced = false;
+    bool isReading = false;
 };
 
 template <class... Args>
@@ -45,6 +51,7 @@ void SocketClient::OnRemove() {
     const std::scoped_lock lock(_syncRoot);
     Close(CloseType::Disconnect);
     _isRegistered = false;
+    _backlog.Clear();
 }
 
 void SocketClient::Connect(const std::string& address, int port) {
@@ -61,6 +68,7 @@ void SocketClient::Connect(const std::string& address, int port) {
     };
     try {
         connection->socket.emplace(address, port, SocketOptions, listener);
+        connection->socket->PauseReading();
         _client = connection;
     } catch (const std::exception& error) {
         Close(CloseType::Exception, error.what());
@@ -95,22 +103,73 @@ void SocketClient::Close(CloseType closeType, const std::string& msg) {
 
 std::int64_t SocketClient::RemainingBytes() const {
     const std::scoped_lock lock(_syncRoot);
-    return _client ? static_cast<std::int64_t>(_client->cutter.GetPendingCount()) : 0;
+    return _client ? static_cast<std::int64_t>(_client->cutter.GetPendingCount() + _client->uncut.size()) : 0;
+}
+
+std::optional<Bytes> SocketClient::TakeMessage() {
+    const std::scoped_lock lock(_syncRoot);
+    std::optional<Bytes> message = _backlog.Pop();
+    // Held, since a broken frame among what was kept back closes the connection.
+    if (const Ref<Connection> connection = _client; connection && !connection->uncut.empty() && IsBacklogHalfEmpty())
+        Cut(*connection, Bytes(std::exchange(connection->uncut, {})));
+    if (_client) Regulate(*_client);
+    return message;
+}
+
+SocketClient::Backlog SocketClient::GetBacklog() const {
+    const std::scoped_lock lock(_syncRoot);
+    const bool isHoldingBack = _client && _client->isAnnounced && !_client->isReading;
+    return {_backlog.GetCount(), _backlog.GetByteCount(), isHoldingBack};
 }
 
 void SocketClient::OnConnect() {
     if (FrameworkConst::Debug) DebugEx::Log("SocketClient - Connected");
     Raise(SocketEvent::OnConnect);
+    // Its messages must not reach anyone before the news of it, so its first read waits behind that event.
+    DeliverInTurn(Completion(Weak<Connection>(_client), &SocketClient::OnAnnounced));
+}
+
+void SocketClient::OnAnnounced() {
+    _client->isAnnounced = true;
+    Regulate(*_client);
 }
 
 void SocketClient::OnRead(ByteSpan bytes) {
     if (bytes.empty()) return OnReadFailed("BytesRead = 0");
     if (!_isRegistered) return;
+    Cut(*_client, bytes);
+    if (_client) Regulate(*_client);
+}
+
+void SocketClient::Cut(Connection& connection, ByteSpan bytes) {
     try {
-        _client->cutter.Feed(bytes, [this](Bytes body) { Raise(SocketEvent::OnMessage, std::move(body)); });
+        while (!IsBacklogFull())
+            if (std::optional<Bytes> body = connection.cutter.Next(bytes))
+                _backlog.Push(*body);
+            else
+                return;
+        connection.uncut.assign(bytes.begin(), bytes.end());
     } catch (const std::exception& error) {
         OnReadFailed(error.what());
     }
+}
+
+// It stops when full and goes on once half is free, so that a server that sends flat out is read in large pieces
+// rather than a message at a time.
+void SocketClient::Regulate(Connection& connection) {
+    const bool hasRoom = connection.isReading ? !IsBacklogFull() : IsBacklogHalfEmpty();
+    const bool shouldRead = connection.isAnnounced && connection.uncut.empty() && hasRoom;
+    if (shouldRead == connection.isReading) return;
+    connection.isReading = shouldRead;
+    shouldRead ? connection.socket->ResumeReading() : connection.socket->PauseReading();
+}
+
+bool SocketClient::IsBacklogFull() const {
+    return _backlog.GetCount() >= MaxBacklogCount || _backlog.GetByteCount() >= MaxBacklogBytes;
+}
+
+bool SocketClient::IsBacklogHalfEmpty() const {
+    return _backlog.GetCount() <= MaxBacklogCount / 2 && _backlog.GetByteCount() <= MaxBacklogBytes / 2;
 }
 
 void SocketClient::OnWrite() {
@@ -126,8 +185,8 @@ void SocketClient::OnWriteFailed(const std::string& cause) {
     Close(CloseType::Exception, cause);
 }
 
-void SocketClient::Raise(const char* eventType, Value parameter) {
-    DispatchEvent(Make<Event>(eventType, std::move(parameter)));
+void SocketClient::Raise(const char* eventType) {
+    DispatchEvent(Make<Event>(eventType));
 }
 
 }  // namespace Halvane

@@ -20,11 +20,15 @@ std::string ForLog(const std::string& path) {
     return path.substr(0, path.find('?'));
 }
 
-void Inspect(const DownloadCheck& check, const Ref<DownloadRequest>& request) {
+/// Says whether the check refused what arrived.
+bool Inspect(const DownloadCheck& check, const Ref<DownloadRequest>& request) {
+    if (!request->GetError().empty()) return request->IsTooLarge();
     try {
-        if (request->GetError().empty()) check.inspect(request);
+        check.inspect(request);
+        return false;
     } catch (const std::exception& error) {
         request->Fail(error.what());
+        return true;
     }
 }
 
@@ -108,12 +112,19 @@ Routine Loader::AwaitTurn(LoadingItem item) {
 }
 
 void Loader::Finish(const LoadingItem& item, const Ref<DownloadRequest>& request, std::string_view warning) {
-    Inspect(item.check, request);
+    const bool isRefused = Inspect(item.check, request);
     const bool hasFailed = !request->GetError().empty();
     if (hasFailed) DebugEx::LogWarning(warning, {ForLog(item.path), request->GetError()});
     if (!hasFailed || item.ignoreError) return Deliver(item, request);
+    if (isRefused && item.check.onRefused) return Refuse(item, request);
     StartRetry(item);
     Raise(LoaderEvent::OnError, item.path);
+}
+
+void Loader::Refuse(const LoadingItem& item, const Ref<DownloadRequest>& request) {
+    if (GetLoading(item.path) == request) RemoveLoading(item.path);
+    Raise(LoaderEvent::OnError, item.path);
+    Guarded([&] { item.check.onRefused(request); });
 }
 
 void Loader::Deliver(const LoadingItem& item, const Ref<DownloadRequest>& request) {

@@ -16,6 +16,10 @@ struct DownloadCheck {
     std::int64_t byteLimit = DownloadRequest::DefaultByteLimit;
     /// Is given the request once it has arrived, and throws to fail it.
     DownloadCallback inspect;
+    /// Is given a request that arrived but failed `inspect` or outgrew `byteLimit`, in place of a retry of the same
+    /// download and of the callback: for a caller whose idea of the right bytes may be out of date. Errors are not
+    /// ignored.
+    DownloadCallback onRefused;
 };
 
 /// All carry the path, but "OnFailed", which carries the count of failures.
@@ -85,6 +89,7 @@ private:
     Routine AwaitTurn(LoadingItem item);
     void Finish(const LoadingItem& item, const Ref<DownloadRequest>& request, std::string_view warning);
     void Deliver(const LoadingItem& item, const Ref<DownloadRequest>& request);
+    void Refuse(const LoadingItem& item, const Ref<DownloadRequest>& request);
     void Retry(double time, double lastTime);
     void Raise(const char* event, Value parameters);
 

@@ -121,14 +121,15 @@ void ResourceLoader::Execute(int queueKey) {
         const Ref<ResourceItem> item = std::move(queue.front());
         queue.pop_front();
         bool isDownloading = false;
-        Guarded([&] { isDownloading = StartDownload(*item, queueKey); });
+        Guarded([&] { isDownloading = StartDownload(item, queueKey); });
         if (isDownloading) return;
     }
     OnLoadCompleted(queueKey);
 }
 
-bool ResourceLoader::StartDownload(const ResourceItem& item, int queueKey) {
-    const VersionInfo info = VersionManager::Instance()->GetVersionInfo(item.assetPath);
+bool ResourceLoader::StartDownload(const Ref<ResourceItem>& item, int queueKey) {
+    VersionManager& versions = *VersionManager::Instance();
+    const VersionInfo info = versions.GetVersionInfo(item->assetPath);
     if (info.type == Source::Resource) {
         AdvanceStep();
         return false;
@@ -136,12 +137,24 @@ bool ResourceLoader::StartDownload(const ResourceItem& item, int queueKey) {
     if (IsAssetBundleLoaded(info.item.assetBundlePath)) return false;
 
     const auto opened = std::make_shared<Bundle>();
-    const auto resume = [this, queueKey, info, opened, loadAll = item.loadAll](const Ref<DownloadRequest>& request) {
+    const auto resume = [this, queueKey, info, opened, loadAll = item->loadAll](const Ref<DownloadRequest>& request) {
         if (const Bundle bundle = std::move(*opened)) Guarded([&] { Accept(bundle, info, loadAll, *request); });
         AdvanceStep();
         Execute(queueKey);
     };
-    _loader->Load(AddressOf(info), {this, resume}, _loadingQueue.at(queueKey).ignoreError, BundleCheck(info, opened));
+    DownloadCheck check = BundleCheck(info, opened);
+    const bool ignoreError = _loadingQueue.at(queueKey).ignoreError;
+    // A bundle from the server that its entry does not describe may be of a publication that came after the table: the
+    // versions are read again, and the bundle is asked for as they then describe it.
+    const auto again = [this, queueKey, item] {
+        _loadingQueue.at(queueKey).queue.push_front(item);
+        Execute(queueKey);
+    };
+    if (info.type == Source::Remote && !ignoreError)
+        check.onRefused = {this, [&versions, again = Action(this, again)](const Ref<DownloadRequest>&) {
+                               versions.CheckAgain(again);
+                           }};
+    _loader->Load(AddressOf(info), {this, resume}, ignoreError, check);
     return true;
 }
 

@@ -92,7 +92,7 @@ private:
     void Execute(int queueKey);
 
     /// False when the item needs no download.
-    bool StartDownload(const ResourceItem& item, int queueKey);
+    bool StartDownload(const Ref<ResourceItem>& item, int queueKey);
     void Accept(const Bundle& bundle, const VersionInfo& info, bool loadAll, const DownloadRequest& request);
     void AdvanceStep();
     void OnLoadCompleted(int queueKey);

@@ -12,6 +12,7 @@
 #include "framework/Utils.h"
 #include "framework/log/DebugEx.h"
 #include "framework/pools/ListPool.h"
+#include "framework/time/TimerManager.h"
 #include "resources/LanguageManager.h"
 #include "resources/ResourceManager.h"
 
@@ -58,6 +59,7 @@ void VersionManager::Initialize(const std::string& platform, const std::string& 
     _persistentDataPath = persistentDataPath;
     _manifestName = Engine::LastSegment(updateUrl);
     _isVersionLoaded = false;
+    _isChecking = true;
     _initCallback = callback;
     SetLocalPath();
     _remoteVersionPath = updateUrl;
@@ -152,7 +154,9 @@ void VersionManager::LoadRemoteVersion() {
 }
 
 /// The manifest is checked as every bundle is: an old copy from a cache, or one cut short, would be kept and decide the
-/// dependencies of every start to come. A download that is no manifest fails, and the loader tries again.
+/// dependencies of every start to come. A failed download is tried again. The server's copy that arrives and is not the
+/// one that its entry describes may be of a publication that landed after the table was read: then the stamps and the
+/// tables are read again, so that such a publication is taken whole.
 void VersionManager::LoadAssetBundleManifest() {
     VersionInfo info = GetVersionInfo(_manifestName);
     // The built-in resources hold no manifest, so then it is the server's.
@@ -166,10 +170,23 @@ void VersionManager::LoadAssetBundleManifest() {
         *manifest = (*opened)->Load<Engine::BundleManifest>(Engine::BundleManifest::AssetName);
         if (!*manifest) throw Error("it is a bundle without a manifest");
     };
+    if (info.type == Source::Remote) check.onRefused = {this, [this](const Ref<DownloadRequest>&) { CheckLater(); }};
     const auto completed = [this, manifest](const Ref<DownloadRequest>& request) {
         LoadManifestCompleted(request, *manifest);
     };
     _loader->Load(ResourceLoader::AddressOf(info), {this, completed}, false, check);
+}
+
+void VersionManager::CheckAgain(const Action& callback) {
+    _initCallback += callback;
+    if (!std::exchange(_isChecking, true)) CheckLater();
+}
+
+// After the loader's delay between retries, so that a server whose files never agree is not asked in a loop.
+void VersionManager::CheckLater() {
+    TimerManager& timers = *TimerManager::Instance();
+    const float delay = _loader->retryDelay;
+    timers.AddTimer(timers.CreateTimer(Action(this, &VersionManager::LoadLocalVersionCheck), delay, 1, delay));
 }
 
 void VersionManager::LoadManifestCompleted(const Ref<DownloadRequest>& request,
@@ -177,6 +194,7 @@ void VersionManager::LoadManifestCompleted(const Ref<DownloadRequest>& request,
     _assetBundleManifest = manifest;
     Guarded([&] { SyncLocalAssetFile(request->GetUrl(), request->GetBytes()); });
     _isVersionLoaded = true;
+    _isChecking = false;
     std::exchange(_initCallback, {})();
 }
 

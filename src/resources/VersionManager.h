@@ -68,6 +68,10 @@ public:
     /// After a hot update of these items: notes the bundles that were to come from the server and were not saved.
     void NoteFailedBundles(const ResourceItems& items);
 
+    /// Reads the stamps, the tables and the manifest again after the loader's delay between retries, and then calls
+    /// back: for a download from the server that its entry does not describe, as the server may have published since.
+    void CheckAgain(const Action& callback);
+
     /// Makes the server's table and stamp the local ones, on disk too, if they are newer. A failed bundle keeps its old
     /// entries, and then the stamp stays old too, so that the next start tries again.
     void SyncLocalVersionFile();
@@ -100,6 +104,7 @@ private:
     void LoadRemoteVersion();
     void LoadAssetBundleManifest();
     void LoadManifestCompleted(const Ref<DownloadRequest>& request, const Ref<Engine::BundleManifest>& manifest);
+    void CheckLater();
 
     void DownloadStamp(const std::string& address, std::int64_t& stamp, Step next);
     void DownloadTable(const std::string& address, Ref<VersionData>& table, Step next);
@@ -126,6 +131,8 @@ private:
     std::int64_t _localVersionCheck = 0;
     std::int64_t _remoteVersionCheck = 0;
     const Ref<Loader> _loader;
+    /// From the first stamp until the manifest has come.
+    bool _isChecking = false;
     Action _initCallback;
 
     // Lower-cased file names.

@@ -37,6 +37,13 @@ struct BadNetwork : Testing::SampleGame {
         Publish();
     }
 
+    /// Changes the manifest once more, with a mark whose picture is in another bundle, and a script that says so.
+    void PublishAnotherMark() const {
+        Files::Replace(source / "UI/Login/Mark.template.json",
+                       R"({"components": {"UiRect": {"sizeDelta": [28, 28]}, "UiImage": {"sprite": "UI/Art/Ball"}}})");
+        PublishScriptThatPrints("the newest script");
+    }
+
     static void EnterFromTheLoginEntrance(Program& game) {
         game.Send("tap BtnLogin");
         game.Await("sample: game entrance");
@@ -173,6 +180,30 @@ TEST_F(BadNetwork, AHotUpdateAsksAgainForAManifestThatIsOldOrCut) {
     Program next = StartGame();
     next.Await("sample: login entrance");
     Quit(next);
+}
+
+// A publication that is copied in full while the start waits to ask for the manifest again: the manifest that comes is
+// not the one of the table that was read, so the start reads the stamp and the tables again and takes the newest
+// publication whole.
+TEST_F(BadNetwork, AStartThatOverlapsAPublicationTakesTheNewestOneWhole) {
+    StartAndQuit();
+    PublishANewTemplate();
+    proxy->Break(Manifest, Fault::ServerError, 1);
+    proxy->Break(Manifest, Fault::Stall, 1);
+
+    Program game = StartGame();
+    ASSERT_TRUE(proxy->AwaitRequests(R"(stall .*/android/android\?)"));
+    const std::string read = OnServer("android/android");
+    PublishAnotherMark();
+    ASSERT_NE(OnServer("android/android"), read);
+    proxy->Mend();
+    game.Send("tap alertpanel/Panel/BtnConfirm");
+    game.Await("the newest script");
+    game.Await("sample: login entrance");
+    Quit(game);
+    EXPECT_EQ(proxy->CountOf("/Version.dat"), 2);
+    EXPECT_EQ(Files::ReadText(data / "plumet/android/android"), OnServer("android/android"));
+    for (const auto& [bundle, bytes] : BundlesKept()) EXPECT_EQ(bytes, OnServer(bundle)) << bundle;
 }
 
 struct BundleFault : BadNetwork, WithParamInterface<std::tuple<Fault, bool>> {};

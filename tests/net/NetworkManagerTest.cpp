@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <thread>
+
 #include "framework/events/EventManager.h"
 #include "net/GameMessageHandler.h"
 #include "net/NetworkManager.h"
@@ -131,6 +134,78 @@ TEST_F(Network, DropsABodyThatIsNoEnvelopeAndGoesOnInTheSameFrame) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("no protocol-buffers message")));
     EXPECT_THAT(second->received, ElementsAre(Hex("08 01")));
     EXPECT_THAT(second->sent, ElementsAre("out"));
+}
+
+/// Takes messages that carry their place in the flood, and notes any that comes out of turn.
+struct Sequence : Object, virtual IMessageHandler {
+    void OnConnect() override {}
+    void OnDisconnect() override {}
+    void OnException() override {}
+    void OnSendCompleted() override {}
+    bool OnSend(ByteSpan) override { return true; }
+    bool OnReceive(ByteSpan message) override {
+        std::uint64_t place = 0;
+        std::memcpy(&place, message.data(), sizeof place);
+        isInOrder = isInOrder && place == count++;
+        return true;
+    }
+
+    static std::string Flood(std::uint64_t count, std::size_t size) {
+        std::string stream;
+        for (std::uint64_t place = 0; place < count; ++place) {
+            std::string body(size, 'f');
+            std::memcpy(body.data(), &place, sizeof place);
+            stream += Framed(body);
+        }
+        return stream;
+    }
+
+    std::uint64_t count = 0;
+    bool isInOrder = true;
+};
+
+TEST_F(Network, HoldsAFloodBackInTcpAndDeliversAllOfItInOrder) {
+    struct Case {
+        std::uint64_t count;
+        std::size_t size;
+    };
+    // Many small messages meet the bound on the count, and a few large ones that on the bytes.
+    for (const auto& [count, size] : {Case{20'000, 13}, {400, 64 << 10}}) {
+        const auto sequence = Make<Sequence>();
+        network->RegisterMessageHandler(sequence);
+        const TcpPeer peer = Connect();
+        std::jthread server([&] { peer.Write(Sequence::Flood(count, size)); });
+
+        SocketClient::Backlog most;
+        const auto measure = [&] {
+            const SocketClient::Backlog backlog = network->GetReceiveBacklog();
+            most = {std::max(most.count, backlog.count), std::max(most.bytes, backlog.bytes),
+                    most.isHoldingBack || backlog.isHoldingBack};
+        };
+        // The scripts take nothing for a while, and then their share of every frame.
+        network->SetEnabled(false);
+        ASSERT_TRUE(Frames::Await([&] { return measure(), most.isHoldingBack; })) << size;
+        network->SetEnabled(true);
+        ASSERT_TRUE(Frames::Await([&] { return measure(), sequence->count == count; })) << size;
+        EXPECT_TRUE(sequence->isInOrder) << size;
+        EXPECT_LE(most.count, SocketClient::MaxBacklogCount) << size;
+        EXPECT_LE(most.bytes, SocketClient::MaxBacklogBytes + ReceiveQueue::LengthSize + size) << size;
+        network->RemoveMessageHandler(sequence);
+        first->received.clear();
+    }
+}
+
+TEST_F(Network, DisconnectsWithinAFrameDuringAFlood) {
+    const TcpPeer peer = Connect();
+    std::string flood;
+    for (int i = 0; i < 20'000; ++i) flood += Framed("");
+    peer.Write(flood + Framed("last"));
+    ASSERT_TRUE(Frames::Await([&] { return !first->received.empty(); }));
+
+    network->Disconnect();
+    Frames::Step();
+    EXPECT_THAT(first->states, ElementsAre("connect", "disconnect"));
+    EXPECT_EQ(peer.Read(1), "");
 }
 
 TEST(Envelope, IsWrittenAsCodeThenData) {

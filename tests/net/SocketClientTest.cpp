@@ -51,12 +51,17 @@ struct Socket : Test {
         EventManager::Instance();
         Frames::Step();
         client->OnRegister();
-        for (const char* type : {"OnConnect", "OnMessage", "OnSendCompleted", "OnDisconnect", "OnException"}) {
+        for (const char* type : {"OnConnect", "OnSendCompleted", "OnDisconnect", "OnException"}) {
             client->AddListener(type, [this](const Ref<IEvent>& e) {
-                const Bytes* body = e->GetParams().If<Bytes>();
-                events.emplace_back(body ? AsText(*body) : e->GetEventType());
+                TakeMessages();
+                events.emplace_back(e->GetEventType());
             });
         }
+    }
+
+    /// Those that came before an event show before it.
+    void TakeMessages() {
+        while (const std::optional<Bytes> body = client->TakeMessage()) events.emplace_back(AsText(*body));
     }
 
     TcpPeer Connect() {
@@ -68,7 +73,10 @@ struct Socket : Test {
 
     /// The events since the last look, once there are that many. A message shows as its body.
     Texts Next(std::size_t count) {
-        EXPECT_TRUE(Frames::Await([&] { return events.size() >= count; }));
+        EXPECT_TRUE(Frames::Await([&] {
+            TakeMessages();
+            return events.size() >= count;
+        }));
         return std::exchange(events, {});
     }
 

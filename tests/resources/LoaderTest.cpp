@@ -73,6 +73,29 @@ TEST_F(LoaderTest, GivesUpAtItsLimit) {
     EXPECT_THAT(results, IsEmpty());
 }
 
+// What arrives and is refused goes to the check's caller, and only a download that failed on the way is retried.
+TEST_F(LoaderTest, HandsWhatItsCheckRefusesBackInPlaceOfARetry) {
+    server.ServeOnce("/file", {"busy", 503});
+    server.ServeOnce("/file", {"too long"});
+    server.ServeOnce("/file", {"wrong"});
+    std::vector<std::string> refused;
+    DownloadCheck check{.byteLimit = 5};
+    check.inspect = [](const Ref<DownloadRequest>& request) {
+        if (request->GetText() == "wrong") throw Error("not the one");
+    };
+    check.onRefused = [&](const Ref<DownloadRequest>& request) { refused.push_back(request->GetError()); };
+    for (int round = 1; round <= 2; ++round) {
+        loader->Load(
+            url, [&](const Ref<DownloadRequest>&) { results.push_back("delivered"); }, false, check);
+        ASSERT_TRUE(Frames::Await([&] { return std::ssize(refused) == round; }, Frames::Length));
+        EXPECT_FALSE(loader->IsLoading(url));
+    }
+    Frames::RunFor(5);
+    EXPECT_THAT(refused, ElementsAre(HasSubstr("larger than 5"), "not the one"));
+    EXPECT_THAT(events, ElementsAre("OnStart", "OnError", "OnStart", "OnError", "OnStart", "OnError"));
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(LoaderTest, ASecondRequestWaitsForItsTurnAndKeepsIgnoringErrors) {
     server.ServeOnce("/file", {"hello"});
     Load(false);

@@ -73,6 +73,21 @@ TEST_F(Resources, BytesThatAreNoBundleAreAFailedDownload) {
     EXPECT_EQ(resources.GetString("note"), "hello");
 }
 
+// The server publishes anew after the table was read: the bundle that comes is not the one of its entry, and is then
+// asked for as the new table describes it.
+TEST_F(Resources, ReadsTheTablesAgainForABundleOfALaterPublication) {
+    Publish("note", {{"note", "old"}});
+    Start();
+    const std::string newer = Publish("note", {{"note", "newer"}}, 2);
+    remoteStamp = "10";
+    ServeVersions();
+    Load({Make<ResourceItem>("Note")}, false);
+    EXPECT_EQ(resources.GetString("note"), "newer");
+    EXPECT_THAT(server.Requests(), IsSupersetOf({"/android/note.grebund?1", "/android/note.grebund?2"}));
+    EXPECT_EQ(versions.GetRemoteVersionCheck(), 10);
+    EXPECT_EQ(Files::ReadText(local / "note.grebund"), newer);
+}
+
 TEST_F(Resources, ReadsLocalBundlesFromTheLocalFolderOrElseThePackage) {
     const auto store = [&](const std::filesystem::path& place, const std::string& name, const std::string& text) {
         packaged.Update(name, {1});

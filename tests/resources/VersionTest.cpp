@@ -139,6 +139,36 @@ TEST_F(Versions, AsksAgainForAManifestThatIsNotTheOneOfItsEntry) {
     EXPECT_EQ(Files::Read(local / "android"), sound);
 }
 
+// A publication that lands between the reading of the table and of the manifest is taken whole: its manifest, larger
+// or smaller than the entry that was read, sends the start back to the stamps and the tables.
+TEST_F(Versions, ReadsTheTablesAgainForTheManifestOfALaterPublication) {
+    const auto manifestOf = [](int bundles) {
+        Engine::BundleManifest::Dependencies needs;
+        for (int i = 0; i < bundles; ++i) needs[fmt::format("ui/{}.grebund", i)] = {"ui/art.grebund"};
+        return Engine::BundleManifest::Pack("android", needs);
+    };
+    for (const auto& [read, landed] : {std::pair{2, 6}, std::pair{6, 2}}) {
+        const Bytes old = manifestOf(read), newer = manifestOf(landed);
+        remote.Update("android", {1, std::ssize(old), Engine::Md5(old)}, true);
+        const Bytes oldTable = remote.ToByteArray();
+        remote.Update("android", {2, std::ssize(newer), Engine::Md5(newer)}, true);
+        remoteStamp = "10";
+        ServeVersions();
+        Serve("android", newer);
+        server.ServeOnce("/android/VersionCheck.dat", {"9"});
+        server.ServeOnce("/android/Version.dat", {std::string(AsText(oldTable))});
+        const int tables = server.CountOf("/android/Version.dat");
+
+        Await(
+            [&](const Action& done) { versions.Initialize("android", server.Url("/android"), folder / "data", done); });
+        EXPECT_EQ(server.CountOf("/android/Version.dat") - tables, 2) << landed;
+        EXPECT_EQ(versions.GetRemoteVersionCheck(), 10) << landed;
+        EXPECT_EQ(versions.GetAssetBundleManifest()->GetAllDependencies("ui/5.grebund").empty(), landed < 6) << landed;
+        EXPECT_EQ(Files::Read(local / "android"), newer) << landed;
+        std::filesystem::remove_all(folder / "data");
+    }
+}
+
 TEST_F(Versions, SavesNothingOutsideTheLocalFolder) {
     Start();
     const auto before = Files::List(folder.GetPath());

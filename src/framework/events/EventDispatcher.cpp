@@ -41,6 +41,10 @@ void EventDispatcher::DispatchEvent(const Ref<IEvent>& eventObject) {
         Lasting<EventQueue>().Deliver([listener, eventObject] { listener->Execute(eventObject); });
 }
 
+void EventDispatcher::DeliverInTurn(std::function<void()> delivery) {
+    Lasting<EventQueue>().Deliver(std::move(delivery));
+}
+
 void EventDispatcher::StartQueue() {
     Lasting<EventQueue>().Start();
 }

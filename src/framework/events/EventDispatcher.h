@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/events/IEventDispatcher.h"
 
 namespace Halvane {
@@ -21,6 +23,10 @@ public:
 protected:
     /// Whether an event of that type is worth building. Only for the thread that changes the listeners.
     bool HasListener(std::string_view evtType) const { return _eventListeners && FindListener(evtType); }
+
+    /// Runs `delivery` where an event dispatched now would reach its listeners: behind the events before it, so after
+    /// their listeners have run.
+    static void DeliverInTurn(std::function<void()> delivery);
 
 private:
     Ref<EventListener> FindListener(std::string_view evtType) const;

@@ -149,6 +149,7 @@ TEST(Download, ABadAnswerIsAnErrorWithoutBytesOrQuery) {
         const auto request = Fetch(server.Url("/a?code=secret"), 1000);
         EXPECT_THAT(request->GetError(), testing::AllOf(HasSubstr(error), Not(HasSubstr("secret"))));
         EXPECT_TRUE(request->GetBytes().empty()) << error;
+        EXPECT_EQ(request->IsTooLarge(), error.starts_with("larger")) << error;
     }
 
     server.Stop();
@@ -196,7 +197,9 @@ TEST(Download, ReadsFilesByPathAndByJoinedUrl) {
     EXPECT_EQ(Fetch(empty)->GetError(), "");
     for (const std::string& url : {file + "x", folder.GetPath().string(), pipe, file + '\0', std::string()})
         EXPECT_NE(Fetch(url)->GetError(), "") << url;
-    EXPECT_THAT(Fetch(file, 3)->GetError(), HasSubstr("larger than 3"));
+    const auto large = Fetch(file, 3);
+    EXPECT_THAT(large->GetError(), HasSubstr("larger than 3"));
+    EXPECT_TRUE(large->IsTooLarge());
 }
 
 TEST(Download, SpreadsALargeFileOverFrames) {

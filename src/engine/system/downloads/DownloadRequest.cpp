@@ -68,6 +68,9 @@ void DownloadRequest::Pump() {
         if (!_transfer->Advance()) return;
         _finalSize = _transfer->GetReceivedSize();
         _bytes = _transfer->TakeBody();
+    } catch (const Transfer::TooLarge& error) {
+        _error = error.what();
+        _isTooLarge = true;
     } catch (const std::exception& error) {
         _error = error.what();
     }

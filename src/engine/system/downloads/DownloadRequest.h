@@ -39,6 +39,9 @@ public:
     /// Empty unless it failed. It never holds the URL's query, so it is safe to log.
     const std::string& GetError() const { return _error; }
 
+    /// It failed for a body beyond its byte limit.
+    bool IsTooLarge() const { return _isTooLarge; }
+
     /// Empty until it is done.
     const Bytes& GetBytes() const { return _bytes; }
 
@@ -63,6 +66,7 @@ private:
     std::string _error;
     Bytes _bytes;
     std::int64_t _finalSize = 0;
+    bool _isTooLarge = false;
 };
 
 }  // namespace Engine

@@ -10,6 +10,12 @@ namespace Engine {
 /// The part of a `DownloadRequest` that knows where the bytes come from.
 class Transfer {
 public:
+    /// What a body beyond the limit throws.
+    class TooLarge : public Error {
+    public:
+        using Error::Error;
+    };
+
     explicit Transfer(std::int64_t byteLimit) : _byteLimit(byteLimit) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -25,7 +31,7 @@ public:
 
 protected:
     void RequireWithinLimit(std::int64_t size) const {
-        if (size > _byteLimit) throw Error("the body is larger than {} bytes", _byteLimit);
+        if (size > _byteLimit) throw TooLarge("the body is larger than {} bytes", _byteLimit);
     }
 
     Bytes _body;

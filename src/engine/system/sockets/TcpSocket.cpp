@@ -1,5 +1,6 @@
 #include "engine/system/sockets/TcpSocket.h"
 
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <deque>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,17 @@ public:
         asio::post(_context, [this, bytes = std::move(bytes)]() mutable {
             _writes.push_back(std::move(bytes));
             if (_writes.size() == 1) WriteOldest();
+        });
+    }
+
+    void PauseReading() { _isReadingPaused = true; }
+
+    void ResumeReading() {
+        _isReadingPaused = false;
+        asio::post(_context, [this] {
+            if (_isReadingPaused || !std::exchange(_isParked, false)) return;
+            _parkedWork.reset();
+            Read();
         });
     }
 
@@ -76,7 +89,13 @@ private:
             setsockopt(_socket.native_handle(), SOL_SOCKET, option, &timeOut, sizeof timeOut);
     }
 
+    /// A paused socket has nothing under way, so the worker is told to wait rather than to end.
     void Read() {
+        if (_isReadingPaused) {
+            _isParked = true;
+            _parkedWork.emplace(_context.get_executor());
+            return;
+        }
         _socket.async_read_some(asio::buffer(_readBuffer), [this](std::error_code error, std::size_t count) {
             if (error && error != asio::error::eof) return Fail(_listener.onReadFailed, error);
             Tell(_listener.onRead, ByteSpan(_readBuffer).first(count));
@@ -109,6 +128,7 @@ private:
         _isConnected = false;
         _resolver.cancel();
         _lingering.cancel();
+        _parkedWork.reset();
         std::error_code ignored;
         _socket.close(ignored);
     }
@@ -117,6 +137,7 @@ private:
     const Listener _listener;
     std::atomic<bool> _isConnected = false;
     std::atomic<bool> _isSilent = false;
+    std::atomic<bool> _isReadingPaused = false;
 
     asio::io_context _context;
     tcp::resolver _resolver{_context};
@@ -124,6 +145,8 @@ private:
     asio::steady_timer _lingering{_context};
     bool _isLingering = false;
     Bytes _readBuffer;
+    bool _isParked = false;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> _parkedWork;
 
     /// The oldest is under way.
     std::deque<Bytes> _writes;
@@ -146,6 +169,14 @@ bool TcpSocket::IsConnected() const {
 
 void TcpSocket::Write(Bytes bytes) {
     _link->Write(std::move(bytes));
+}
+
+void TcpSocket::PauseReading() {
+    _link->PauseReading();
+}
+
+void TcpSocket::ResumeReading() {
+    _link->ResumeReading();
 }
 
 }  // namespace Engine

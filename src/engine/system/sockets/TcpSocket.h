@@ -48,6 +48,11 @@ public:
     /// Each block reaches the wire whole, after those before it. Only for a socket that has connected.
     void Write(Bytes bytes);
 
+    /// No read begins from now until `ResumeReading`, also none after connecting, so that the peer's sends wait in
+    /// TCP. One that has begun still ends with `onRead`.
+    void PauseReading();
+    void ResumeReading();
+
 private:
     class Link;
 
