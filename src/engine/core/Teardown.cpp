@@ -27,8 +27,9 @@ void Teardown::Release(Ref<Object>& object) noexcept {
     waiting = &mine;
     object.reset();
     while (!mine.empty()) {
-        const Ref<Object> next = std::move(mine.back());
+        Ref<Object> next = std::move(mine.back());
         mine.pop_back();
+        next.reset();  // What it alone held joins the others.
     }
     waiting = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -15,7 +16,7 @@ public:
 
     /// While this lives, `Start` sets the watch going. It writes "PROGRAM: ..." on the standard error when it ends
     /// the process.
-    QuitWatch(std::string program, std::chrono::seconds limit = Limit);
+    explicit QuitWatch(std::string program, std::chrono::seconds limit = Limit);
     QuitWatch(const QuitWatch&) = delete;
     QuitWatch& operator=(const QuitWatch&) = delete;
 
