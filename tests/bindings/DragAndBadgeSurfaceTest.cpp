@@ -141,5 +141,12 @@ TEST_F(DragAndBadgeSurface, TheScriptsAreAskedForBadgesInABatchAndAnswerWithANum
     ScriptHost::Set(nullptr);
 }
 
+TEST_F(DragAndBadgeSurface, AnAnswerForAFlagThatNoEntryHasShowsNothing) {
+    ExpectResults(
+        {{"NotifyIconManager.Instance:ShowNotifyIcon('no-such-flag', '1', false); "
+          "return UIFuncItem.GetList('no-such-flag').Count",
+          "0"}});
+}
+
 }  // namespace
 }  // namespace Bindings

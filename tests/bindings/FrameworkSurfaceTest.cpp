@@ -109,6 +109,40 @@ TEST_F(FrameworkSurface, WorksWithRecordsAndTables) {
     });
 }
 
+TEST_F(FrameworkSurface, LetsGoOfRecordsNestedAsDeepAsAScriptLikes) {
+    lua->Run(R"(
+        Links = {
+            record = function(outer, inner) outer:Set("n", inner) end,
+            list = function(outer, inner)
+                local list = System.Collections.Generic.List_Halvane_IData.New()
+                list:Add(inner)
+                outer:Set("n", list)
+            end,
+            table = function(outer, inner)
+                local table = Table.New("t")
+                table:Insert(inner)
+                outer:Set("n", table)
+            end,
+        }
+        function Chain(link, length)
+            head = Data.New()
+            for i = 1, length do
+                local outer = Data.New()
+                Links[link](outer, head)
+                head = outer
+            end
+            collectgarbage()  -- Only the head is held from here: the records hold the rest.
+            head = nil
+            collectgarbage()
+        end)");
+    for (const char* link : {"record", "list", "table"}) {
+        lua->Run(fmt::format("Chain('{}', 10)", link));
+        const std::size_t before = Engine::Object::CountLive();
+        lua->Run(fmt::format("Chain('{}', 100000)", link));
+        EXPECT_EQ(Engine::Object::CountLive(), before) << link;
+    }
+}
+
 TEST_F(FrameworkSurface, ReadsAndWritesBytes) {
     ExpectResults({
         {R"(local out = ByteBuffer.New()

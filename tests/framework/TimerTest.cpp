@@ -106,6 +106,21 @@ TEST_F(Timers, OfAScriptFunctionAreOnePerFunctionAndGiveItBothTimes) {
     EXPECT_NEAR(lua->Run("return waited").To<double>(), 0.32, 0.03);
 }
 
+TEST_F(Timers, FireInTheOrderAddedWhileOthersEndAroundThem) {
+    std::string fired;
+    const auto add = [&](char name, int runTimes) {
+        manager->AddTimer(manager->CreateTimer([&fired, name] { fired += name; }, 0, runTimes));
+    };
+    for (const char name : {'a', 'b', 'c', 'd'}) add(name, name == 'a' || name == 'c' ? 1 : 0);
+    std::vector<std::string> passes;
+    for (int pass = 0; pass < 5; ++pass) {
+        if (pass == 2) add('e', 2);
+        manager->Run();
+        passes.push_back(std::exchange(fired, ""));
+    }
+    EXPECT_THAT(passes, testing::ElementsAre("abcd", "bd", "bde", "bde", "bd"));
+}
+
 TEST_F(Timers, PauseUntilAddedAndCanBeSavedFromRemoval) {
     const auto timer = TimerOf(counter);
     manager->AddTimer(timer);

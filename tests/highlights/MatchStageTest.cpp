@@ -70,14 +70,14 @@ struct Stage : Published {
     }
 
     void BuildStage() {
-        SceneObject& stage = *SceneObject::Create("Stage", matchRoot.get());
-        const Ref<SceneObject> camera = SceneObject::Create("Camera", &stage);
+        const Ref<SceneObject> stage = SceneObject::Create("Stage", matchRoot.get());
+        const Ref<SceneObject> camera = SceneObject::Create("Camera", stage.get());
         camera->AddComponent<Engine::Camera>();
         camera->AddComponent<CameraController>();
-        light = SceneObject::Create("LightForPlayer", &stage)->AddComponent<Engine::Light>();
+        light = SceneObject::Create("LightForPlayer", stage.get())->AddComponent<Engine::Light>();
         light->SetCullingMask(1);
 
-        const Ref<SceneObject> player = SceneObject::Create("MatchPlayerItem", &stage);
+        const Ref<SceneObject> player = SceneObject::Create("MatchPlayerItem", stage.get());
         player->SetActive(false);
         const Ref<SceneObject> body = SceneObject::Create("Body", player.get());
         body->AddComponent<Engine::SkinnedMeshRenderer>();
@@ -85,7 +85,7 @@ struct Stage : Published {
         player->AddComponent<WaypointTracker>();
         SceneObject::Create("Head", player.get())->AddComponent<Highlights::UIFollow>();
 
-        const Ref<SceneObject> objects = SceneObject::Create("Objects", &stage);
+        const Ref<SceneObject> objects = SceneObject::Create("Objects", stage.get());
         ball = SceneObject::Create("Ball", objects.get());
         ball->AddComponent<WaypointTracker>();
         ball->AddComponent<Highlights::Ai::BallAiController>();
@@ -93,7 +93,7 @@ struct Stage : Published {
         SceneObject::Create("PlayersDef", objects.get());
         for (const char* goal : {"Goal1", "Goal2"})
             SceneObject::Create(goal, objects.get())->AddComponent<WaypointTracker>();
-        SceneObject::Create("Highlights", &stage);
+        SceneObject::Create("Highlights", stage.get());
     }
 
     static Ref<Data> Row(std::initializer_list<std::pair<Value, Value>> fields) { return Data::Of(fields); }
@@ -208,15 +208,16 @@ struct Stage : Published {
     std::map<int, Ref<SceneObject>> Spawned(int side) const {
         std::map<int, Ref<SceneObject>> found;
         int position = 0;
-        for (const Ref<SceneObject>& player : Players(side)->GetChildren())
+        const Ref<SceneObject> players = Players(side);
+        for (const Ref<SceneObject>& player : players->GetChildren())
             if (!player->IsDestroyed()) found[Positions[position++].id] = player;
         return found;
     }
 
     std::vector<std::string> Materials(int side, int position) const {
         std::vector<std::string> names;
-        for (const auto& material :
-             Spawned(side).at(position)->GetComponentInChildren<Engine::SkinnedMeshRenderer>()->GetSharedMaterials())
+        const auto renderer = Spawned(side).at(position)->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+        for (const auto& material : renderer->GetSharedMaterials())
             names.push_back(material ? material->GetName() : "none");
         return names;
     }

@@ -276,7 +276,7 @@ TEST(CombineMesh, MergesItsPartsWhereTheyStandAlsoAwayFromTheOrigin) {
         for (const Vector3& corner : square->positions) corners.push_back(part->GetTransform().ToWorldPoint(corner));
     Frames::Step();
 
-    const Ref<Mesh>& combined = group->GetComponent<Engine::MeshFilter>()->GetSharedMesh();
+    const Ref<Mesh> combined = group->GetComponent<Engine::MeshFilter>()->GetSharedMesh();
     ASSERT_TRUE(combined);
     EXPECT_EQ(combined->GetName(), "Combined");
     ASSERT_EQ(combined->GetSubMeshCount(), 3) << "its own, the post's and the bar's; the net has no renderer";

@@ -102,7 +102,8 @@ TEST_F(Messages, AMaskClosesItselfInTimeAndOnlyAnUnseenOneClosesEarlierWhenAsked
 TEST_F(Messages, SevenTipsPushOutTheFirstStackTheRestUpwardsAndFadeBackIntoThePool) {
     const auto onScreen = [] {
         std::vector<Ref<SceneObject>> labels;
-        for (const auto& child : ViewMediator::GetContainer(ViewLayer::Top)->GetChildren())
+        const Ref<SceneObject> layer = ViewMediator::GetContainer(ViewLayer::Top);
+        for (const auto& child : layer->GetChildren())
             if (child->GetName() == "TipsLabel" && child->IsActiveInHierarchy()) labels.push_back(child);
         return labels;
     };

@@ -47,13 +47,13 @@ TEST_F(Popups, ALoadingPopupWaitsForItsDelayAndBelongsToItsId) {
 
 TEST_F(Popups, AProgressPopupFollowsItsWorkAndClosesWithIt) {
     const auto work = Make<ProgressUnit>();
-    ProgressInfo& info = *work->GetProgressInfo();
-    info.maxValue = 8;
-    info.value = 3;
+    const Ref<ProgressInfo> info = work->GetProgressInfo();
+    info->maxValue = 8;
+    info->value = 3;
     popups.ShowProgress("Unpacking", work);
     EXPECT_EQ(Require(PartAfter(1, "Label"), "the label").RequireComponent<Engine::UiText>()->GetText(), "37.5%");
 
-    info.value = info.maxValue;
+    info->value = info->maxValue;
     EXPECT_FALSE(PartAfter(1, "ProgressBar"));
 }
 

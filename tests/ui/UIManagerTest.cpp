@@ -37,7 +37,8 @@ struct Panels : testing::Test, Testing::UiStage {
     static std::string Shown() {
         Frames::RunFor(0.5);
         std::string letters;
-        for (const auto& view : ViewMediator::GetContainer(ViewLayer::UIBase)->GetChildren())
+        const Ref<SceneObject> layer = ViewMediator::GetContainer(ViewLayer::UIBase);
+        for (const auto& view : layer->GetChildren())
             if (view->IsActiveInHierarchy()) letters += view->GetName().back();
         return letters;
     }

@@ -259,7 +259,8 @@ TEST_F(Badges, GoOnTheEntrysTargetAndNotOnEntriesThatTakeNoBadges) {
 TEST(UIFuncItem, CountsItsShownEntriesByKey) {
     const Testing::UiStage stage;
     const auto add = [&] {
-        SceneObject& object = stage.Add<UiImage>({})->GetSceneObject();
+        const Ref<UiImage> image = stage.Add<UiImage>({});
+        SceneObject& object = image->GetSceneObject();
         object.SetActive(false);
         auto entry = object.AddComponent<UIFuncItem>();
         entry->flag = " Arena";

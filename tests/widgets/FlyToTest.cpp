@@ -37,7 +37,8 @@ struct FlyTo : testing::Test, Testing::UiStage {
     /// The icons' objects, flying or parked.
     static std::vector<Ref<SceneObject>> Icons() {
         std::vector<Ref<SceneObject>> icons;
-        for (const auto& child : ViewMediator::GetContainer(3)->GetChildren())
+        const Ref<SceneObject> layer = ViewMediator::GetContainer(3);
+        for (const auto& child : layer->GetChildren())
             if (child->GetName() == "MothEffectItem") icons.push_back(child);
         return icons;
     }

@@ -31,7 +31,7 @@ struct Subject {
 
     /// What scripts change: the provider in use, which a later one is copied into, or else the last assigned.
     DataProvider& Provider() const {
-        const Ref<DataProvider>& inUse = As<RecyclingList>(list)->GetDataProvider();
+        const Ref<DataProvider> inUse = As<RecyclingList>(list)->GetDataProvider();
         return *(inUse ? inUse : assigned);
     }
 

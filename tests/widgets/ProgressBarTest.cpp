@@ -23,11 +23,11 @@ struct Bars : testing::Test, Testing::UiStage {
     /// A source of that value and maximum.
     static Ref<ProgressUnit> Source(std::int64_t value, std::int64_t maxValue, bool smooth = false) {
         auto unit = Make<ProgressUnit>();
-        ProgressInfo& info = *unit->GetProgressInfo();
-        info.value = value;
-        info.maxValue = maxValue;
-        info.progress = maxValue > 0 ? static_cast<float>(value) / static_cast<float>(maxValue) : 0;
-        info.smoothEnabled = smooth;
+        const Ref<ProgressInfo> info = unit->GetProgressInfo();
+        info->value = value;
+        info->maxValue = maxValue;
+        info->progress = maxValue > 0 ? static_cast<float>(value) / static_cast<float>(maxValue) : 0;
+        info->smoothEnabled = smooth;
         return unit;
     }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Boxed.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Object.h"
+#include "engine/core/Teardown.h"
 #include "engine/core/Type.h"
 
 namespace Engine {
@@ -46,6 +48,22 @@ public:
 
     template <class Enum, std::enable_if_t<std::is_enum_v<Enum>, int> = 0>
     Value(Enum value) : Value(Box(value)) {}
+
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+
+    /// The value that is replaced goes as a destroyed one does.
+    Value& operator=(Value other) noexcept {
+        std::swap(_storage, other._storage);
+        return *this;
+    }
+
+    /// Records, lists and maps nest values in values, as deep as a script likes: an object that a value alone holds
+    /// is freed after the value's holder, never inside its destructor, so that letting go of any nesting takes little
+    /// stack.
+    ~Value() {
+        if (auto* object = std::get_if<Ref<Object>>(&_storage)) Teardown::Release(*object);
+    }
 
     template <class T>
     static Value Box(T value) {

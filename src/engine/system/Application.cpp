@@ -10,6 +10,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
+#include "engine/system/QuitWatch.h"
 #include "engine/system/codecs/Md5.h"
 #include "engine/system/files/Files.h"
 #include "engine/text/Strings.h"
@@ -108,6 +109,7 @@ Delegate<void(bool)>& Application::PauseListeners() {
 
 void Application::RequestQuit() {
     if (IsQuitting()) return;
+    QuitWatch::Start();
     for (const Action& listener : QuitListeners().Split()) Guarded(listener);
     Quit();
 }
@@ -118,6 +120,7 @@ Action& Application::QuitListeners() {
 
 void Application::Quit() {
     State().isQuitting = true;
+    QuitWatch::Start();
 }
 
 bool Application::IsQuitting() {

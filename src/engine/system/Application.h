@@ -40,7 +40,8 @@ public:
     static bool IsPaused();
     static Delegate<void(bool isPaused)>& PauseListeners();
 
-    /// The host wants the program to end: listeners do their last work, and it quits.
+    /// The host wants the program to end: listeners do their last work, and it quits. A program's `QuitWatch` sees
+    /// that it ends in time from here on, also when `Quit` is called alone.
     static void RequestQuit();
     static Action& QuitListeners();
 

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/system/QuitWatch.h"
+
 namespace Engine {
 
 int RunProgram(std::string_view name, const std::function<int()>& run) {
+    QuitWatch watch{std::string(name)};
     try {
         return run();
     } catch (const std::exception& error) {

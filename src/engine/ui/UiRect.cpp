@@ -21,9 +21,9 @@ UiRect* UiRect::Of(const SceneObject* object) {
 UiRect& UiRect::Create(std::string name, SceneObject* parent) {
     const auto object = SceneObject::Create(std::move(name), parent);
     if (parent) object->SetLayer(parent->GetLayer());
-    UiRect& rect = *object->AddComponent<UiRect>();
-    rect.SetAnchoredPosition({});
-    return rect;
+    const Ref<UiRect> rect = object->AddComponent<UiRect>();
+    rect->SetAnchoredPosition({});
+    return *rect;
 }
 
 void UiRect::SetOffsets(Vector2 min, Vector2 max) {

@@ -9,6 +9,8 @@ class ScriptFunction;
 
 namespace Halvane {
 
+class TimerManager;
+
 /// A repeating or counted timer of the `TimerManager`. Times are seconds on its clock.
 class TimerEvent : public Object {
 public:
@@ -50,6 +52,12 @@ public:
     /// 0 or less until timing has started.
     double lastRunTime = 0;
     double nextRunTime = 0;
+
+private:
+    friend class TimerManager;
+
+    /// The manager whose running list holds the timer, which it tells at once at any count of timers.
+    const TimerManager* _runner = nullptr;
 };
 
 }  // namespace Halvane

@@ -1,6 +1,7 @@
 #include "framework/time/TimerManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/FieldList.h"
 #include "engine/scene/MethodList.h"
@@ -67,11 +68,11 @@ void TimerManager::DestroyTimer(const Ref<TimerEvent>& timerEvent) {
 void TimerManager::AddTimer(const Ref<TimerEvent>& timerEvent, bool) {
     if (!timerEvent) return;
     timerEvent->OnAdd();
-    if (!HasTimer(timerEvent)) _timerEvents.push_back(timerEvent);
+    if (std::exchange(timerEvent->_runner, this) != this) _timerEvents.push_back(timerEvent);
 }
 
 bool TimerManager::HasTimer(const Ref<TimerEvent>& timerEvent) const {
-    return std::ranges::find(_timerEvents, timerEvent) != _timerEvents.end();
+    return timerEvent && timerEvent->_runner == this;
 }
 
 void TimerManager::RemoveTimer(const Ref<TimerEvent>& timerEvent) {
@@ -91,13 +92,22 @@ void TimerManager::ResumeTimerEvent(const Ref<TimerEvent>& timerEvent) {
 }
 
 void TimerManager::Run() {
-    const std::vector<Ref<TimerEvent>> timers = _timerEvents;
-    for (const Ref<TimerEvent>& timer : timers) timer->Advance();
-    for (const Ref<TimerEvent>& timer : timers) {
-        if (!timer->isDeleted) continue;
+    const std::vector<Ref<TimerEvent>> pass = _timerEvents;
+    for (const Ref<TimerEvent>& timer : pass) timer->Advance();
+    DropEnded(pass);
+}
+
+void TimerManager::DropEnded(const std::vector<Ref<TimerEvent>>& pass) {
+    // Those that are to go are marked first and leave in one sweep: erasing each from the middle of the list would
+    // cost the whole list per timer. Timers added during the pass wait for the next, even when removed already.
+    bool hasEnded = false;
+    for (const Ref<TimerEvent>& timer : pass) {
+        if (!timer->isDeleted || timer->_runner != this) continue;
+        timer->_runner = nullptr;
+        hasEnded = true;
         DestroyTimer(timer);
-        std::erase(_timerEvents, timer);
     }
+    if (hasEnded) std::erase_if(_timerEvents, [this](const Ref<TimerEvent>& timer) { return timer->_runner != this; });
 }
 
 void TimerManager::ListFields(FieldList& fields) {
@@ -116,7 +126,7 @@ void TimerManager::Start() {
 
 void TimerManager::Release() {
     BaseMono::Release();
-    _timerEvents.clear();
+    for (const Ref<TimerEvent>& timer : std::exchange(_timerEvents, {})) timer->_runner = nullptr;
     _timerEventDict.clear();
 }
 

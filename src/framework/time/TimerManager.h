@@ -64,6 +64,10 @@ private:
     template <class Callback>
     Ref<TimerEvent> TimerOf(const Callback& callback, std::size_t hash, float interval, int runTimes, float delay);
 
+    /// Drops the timers of the pass that have ended, keeping the others in their order.
+    void DropEnded(const std::vector<Ref<TimerEvent>>& pass);
+
+    /// In the order added; each names this manager as its runner while it is here.
     std::vector<Ref<TimerEvent>> _timerEvents;
 
     /// By id, which is a hash: different callbacks may have the same.

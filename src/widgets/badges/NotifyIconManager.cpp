@@ -53,7 +53,10 @@ void NotifyIconManager::CheckAll() {
 
 void NotifyIconManager::ShowNotifyIcon(const std::string& funcFlag, const std::string& number, bool showNumber) {
     if (funcFlag.empty()) return;
-    for (const Ref<UIFuncItem>& item : *UIFuncItem::GetList(funcFlag)) {
+    // A copy: the list of an unknown flag lives only as long as the call that made it, and showing a badge may add or
+    // remove entries.
+    const std::vector<Ref<UIFuncItem>> items = *UIFuncItem::GetList(funcFlag);
+    for (const Ref<UIFuncItem>& item : items) {
         if (!Alive(item) || !item->notifyIconEnabled) continue;
         const Ref<SceneObject> target =
             Alive(item->notifyIconTarget) ? item->notifyIconTarget : Share(&item->GetSceneObject());

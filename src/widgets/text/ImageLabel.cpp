@@ -94,12 +94,12 @@ void ImageLabel::CreateLabel() {
         const bool changed = glyph->GetName() != name;
         if (changed) delay += _animationDuration * _animationDelay;
 
-        UiRect& rect = *glyph->GetOrAddComponent<UiRect>();
+        const Ref<UiRect> rect = glyph->GetOrAddComponent<UiRect>();
         glyph->SetParent(&GetSceneObject(), true);
-        rect.SetPivot({0, 0});
-        rect.SetLocalScale(Vector3(1));
-        rect.SetLocalPosition({x, 0, 0});
-        rect.SetSize({_letterWidth, _letterHeight});
+        rect->SetPivot({0, 0});
+        rect->SetLocalScale(Vector3(1));
+        rect->SetLocalPosition({x, 0, 0});
+        rect->SetSize({_letterWidth, _letterHeight});
 
         if (kind != AnimationTypes::None) {
             Roll(glyph, name, i >= n - 1, x, delay, changed);

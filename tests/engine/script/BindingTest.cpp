@@ -321,5 +321,35 @@ TEST_F(Binding, LetsReferencesGoOnAnyThreadAndAfterTheState) {
     EXPECT_THROW(SetGlobal("orphan", orphan), Error);
 }
 
+/// Classes with nothing of their own, told apart by number.
+template <int N>
+class Plain : public Object {};
+
+template <int... N>
+void BindPlainClasses(LuaState& lua, std::integer_sequence<int, N...>) {
+    static constexpr std::array<Ref<Object> (*)(), sizeof...(N)> makers{
+        +[]() -> Ref<Object> { return Make<Plain<N>>(); }...};
+    (lua.Class<Plain<N>>(fmt::format("Plain{}", N)), ...);
+    lua.Library("Plain").Function("Make", [](int number) { return makers.at(number)(); });
+}
+
+// A finaliser may be the first to use a class, and so make its metatable, wherever the interpreter's counts of hot
+// loops stand: here at each point in turn. In a finaliser, a loop over a table's pairs that grows hot never ends.
+TEST(BindingInAFinaliser, GivesAClassItsFirstObjectWhateverCameBefore) {
+    constexpr int Count = 48;
+    for (int before = 0; before < Count; ++before) {
+        const auto lua = Make<LuaState>();
+        BindPlainClasses(*lua, std::make_integer_sequence<int, Count>());
+        lua->GetGlobals()->Set("before", before);
+        const Value made = lua->Run(R"(
+            for number = 0, before - 1 do Plain.Make(number) end
+            local made
+            getmetatable(newproxy(true)).__gc = function() made = tostring(Plain.Make(before)) end
+            collectgarbage()
+            return made)");
+        EXPECT_EQ(made.ToString(), fmt::format("Engine.Plain<{}>", before));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -143,20 +143,24 @@ void BoundClass::PushNewMetatable(LuaStack& stack) const {
     lua_State* handle = stack.GetHandle();
     _state.GetClasses().PushHelper(handle, "MakeMetatable");
     stack.PushText(_name);
-    const int functions = stack.Count() + 1, getters = functions + 1, setters = functions + 2;
-    for (int table = functions; table <= setters; ++table) lua_newtable(handle);
+    const int functions = stack.Count() + 1, getters = functions + 1, setters = functions + 2, metatable = setters + 1;
+    for (int table = functions; table <= metatable; ++table) lua_newtable(handle);
 
     for (const BoundClass* source = this; source; source = source->GetBase()) {
         for (const auto& [name, member] : source->_members) {
             if (Find(name) != &member) continue;
             member.PushClosure(handle);
+            if (member.GetKind() == Kind::Function && name.starts_with("__")) {
+                lua_pushvalue(handle, -1);
+                lua_setfield(handle, metatable, name.c_str());
+            }
             lua_setfield(handle, member.GetKind() == Kind::Function ? functions : getters, name.c_str());
             if (member.GetKind() == Kind::Function) continue;
             member.PushSetter(handle);
             lua_setfield(handle, setters, name.c_str());
         }
     }
-    stack.Call(4);
+    stack.Call(5);
 }
 
 }  // namespace Engine

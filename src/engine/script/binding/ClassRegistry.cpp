@@ -14,18 +14,18 @@ namespace {
 // Looking a member up is written in Lua, where the trace compiler can see through it.
 constexpr std::string_view Helpers = R"lua(
 local collect = ...
-local error, pairs, setmetatable, tostring, type, sub = error, pairs, setmetatable, tostring, type, string.sub
+local error, setmetatable, tostring, type = error, setmetatable, tostring, type
 local Helpers = {}
 
 -- Lua compares two objects only when they have the very same function for it.
 local equals
 
-function Helpers.MakeMetatable(className, functions, getters, setters)
+-- The metatable comes with the class's operators in it. A class may be first used inside a finaliser, where a loop
+-- over a table's pairs that grows hot never ends in this interpreter: so nothing here walks a table.
+function Helpers.MakeMetatable(className, functions, getters, setters, metatable)
     local getItem, setItem = functions[".geti"], functions[".seti"]
-    local metatable = {__gc = collect, __metatable = className}
-    for name, operator in pairs(functions) do
-        if sub(name, 1, 2) == "__" then metatable[name] = operator end
-    end
+    if metatable.__gc == nil then metatable.__gc = collect end
+    if metatable.__metatable == nil then metatable.__metatable = className end
     equals = equals or metatable.__eq
     metatable.__eq = equals
 
