@@ -330,7 +330,8 @@ void BindPlainClasses(LuaState& lua, std::integer_sequence<int, N...>) {
     static constexpr std::array<Ref<Object> (*)(), sizeof...(N)> makers{
         +[]() -> Ref<Object> { return Make<Plain<N>>(); }...};
     (lua.Class<Plain<N>>(fmt::format("Plain{}", N)), ...);
-    lua.Library("Plain").Function("Make", [](int number) { return makers.at(number)(); });
+    lua.Library("Plain").Function(
+        "Make", [](int number) { return makers.at(number)(); }, Names("number"));
 }
 
 // A finaliser may be the first to use a class, and so make its metatable, wherever the interpreter's counts of hot
