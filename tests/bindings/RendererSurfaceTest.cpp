@@ -265,6 +265,16 @@ TEST_F(RendererSurface, ParticleSystemsOweNoMoreBirthsThanTheyHoldAndHoldNoMoreT
     });
 }
 
+TEST_F(RendererSurface, ACameraShakesToAnyNumberOfPointsAndComesToRest) {
+    ExpectResults({
+        {"eye = SceneObject.New('eye'); camera = Camera.New(eye); camera.isEnabled = false; "
+         "local t = camera:TweenShakePosition(1, Vector3.New(1, 1, 1), 2 ^ 31 - 1, 1); t:GoTo(0.5); "
+         "local moved = eye.transform.localPosition ~= Vector3.Zero; t:Complete(); "
+         "return moved, Round(eye.transform.localPosition)",
+         "true, 0 0 0"},
+    });
+}
+
 TEST_F(RendererSurface, RigidBodiesTweenThemselvesAndTakeForcesAtPoints) {
     lua->Run(
         "local Body = require('Engine.RigidBody'); body = Body.New(SceneObject.New('crate')); "
