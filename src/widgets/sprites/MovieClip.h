@@ -60,6 +60,7 @@ private:
     /// Plays from `startFrame`, unless a frame to go on from is given.
     void StartPlay(std::optional<int> from = std::nullopt);
     void Stop();
+
     /// Frame 1 is the sheet's first picture.
     void ShowFrame(int frame);
     void OnUpdate();
