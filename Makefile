@@ -1,4 +1,5 @@
-# PRESET is one of release, sanitize (address and undefined behaviour) and threads (the thread sanitizer).
+# PRESET is one of release, sanitize (address and undefined behaviour; a test stops at 2 GB of memory, so that an
+# allocation without bound fails it instead of taking the machine) and threads (the thread sanitizer).
 PRESET ?= release
 JOBS ?= $(shell nproc)
 # `make fuzz` runs each fuzz target this long, so many at once.

@@ -50,6 +50,28 @@ TEST_F(ListSurface, AScriptFillsAGridFromAProviderOfItsOwn) {
     });
 }
 
+TEST_F(ListSurface, AGridScrollsNoFurtherThanItsEndsHoweverFarItIsAsked) {
+    lua->Run(R"(
+        local records = {}
+        for n = 1, 30 do records[n] = Record(tostring(n)) end
+        grid = content:AddComponent(ScrollViewReused)
+        grid.scrollStep = 1000
+        grid.scrollDuration = 0
+        grid.itemPrefab = cell
+        grid.dataProvider = DataProvider.New(List_Halvane_IData.New(records)))");
+    Frames::Step(20);
+    lua->Run("grid:ScrollTo(29)");
+    Frames::Step(2);
+    const std::string last = Evaluate("grid.scrollRect.horizontalPosition");
+    EXPECT_NE(last, "0");
+    lua->Run("grid:ScrollTo(0); grid:Scroll(2 ^ 31 - 1)");
+    Frames::Step(2);
+    ExpectResults({{"grid.scrollRect.horizontalPosition", last}});
+    lua->Run("grid:Scroll(-2 ^ 31)");
+    Frames::Step(2);
+    ExpectResults({{"grid.scrollRect.horizontalPosition", "0"}});
+}
+
 TEST_F(ListSurface, AScriptQueuesRecordsForAFeed) {
     lua->Run(R"(
         feed = content:AddComponent(ScrollViewFlow)
@@ -63,6 +85,20 @@ TEST_F(ListSurface, AScriptQueuesRecordsForAFeed) {
         {"feed.dataProvider.Count, feed.lineCount, feed.renderSpeed", "3, 1, 4"},
         {"heard", "a0 b1 out0 c2 "},
     });
+}
+
+TEST_F(ListSurface, AFeedKeepsAnyCountOfItemsBeforeItsCurrentOne) {
+    lua->Run(R"(
+        feed = content:AddComponent(ScrollViewFlow)
+        feed.onInitItem = function(object, record, index) heard = heard .. record:GetString("n") .. index .. " " end
+        feed.lineCount = -2 ^ 31
+        feed.itemPrefab = cell
+        for _, n in ipairs({"a", "b", "c"}) do feed:EnqueueData(Record(n)) end)");
+    Frames::Step(10);
+    ExpectResults({{"heard", ""}});
+    lua->Run("feed.lineCount = 2 ^ 31 - 1; feed:Refresh()");
+    Frames::Step(10);
+    ExpectResults({{"heard", "a0 b1 c2 "}});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/BoundLuaTest.h"
@@ -66,6 +67,22 @@ TEST_F(MotionSurface, ShapedShortcutsTakeTheirDefaultsAndComeBackToRest) {
     });
     ExpectErrors({{"transform:TweenPunchScale(2, 1)", "Engine.Vector3 expected"},
                   {"transform:TweenPath(Vector3.New(0, 0, 0), 1)", "expected"}});
+}
+
+// However many points a shake is asked for, it costs what a few do.
+TEST_F(MotionSurface, ShakesToAnyNumberOfPointsAndComeBackToRest) {
+    lua->Run(R"(
+        function Moved()
+            return transform.localPosition ~= Vector3.Zero or Rotation.Angle(transform.localRotation, Rotation.New()) > 0.01
+        end)");
+    for (const char* shake : {"transform:TweenShakePosition(1, Vector3.New(1, 1, 1), 2 ^ 31 - 1, 1)",
+                              "transform:TweenShakePosition(0.1, Vector3.New(1, 1, 1), 1e8, 0.1)",
+                              "transform:TweenShakeRotation(1, Vector3.New(30, 30, 30), 2 ^ 31 - 1, 1)"}) {
+        ExpectResults(
+            {{fmt::format("t = {}:SetEasing(Easing.Linear); t:GoTo(Tweens.Duration(t) / 2); return Moved()", shake),
+              "true"},
+             {"t:Complete(); return Moved()", "false"}});
+    }
 }
 
 TEST_F(MotionSurface, ATweensVariablesAreWritableAndItsChainedFormsKeepItsKind) {

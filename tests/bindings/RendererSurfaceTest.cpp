@@ -4,6 +4,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/scene/Camera.h"
 #include "engine/graphics/scene/MeshRenderer.h"
+#include "engine/graphics/scene/ParticleSystem.h"
 #include "support/BoundLuaTest.h"
 #include "support/Frames.h"
 
@@ -248,6 +249,30 @@ TEST_F(RendererSurface, ParticleSystemsPauseAndKeepTheirTime) {
         {"fire:Stop(); fire:Clear(); return fire.isStopped, fire.isAlive", "true, false"},
     });
     ExpectErrors({{"fire.isStopped = true", ""}, {"fire.time = 'late'", "number"}});
+}
+
+TEST_F(RendererSurface, ParticleSystemsOweNoMoreBirthsThanTheyHoldAndHoldNoMoreThanTheirCeiling) {
+    ExpectResults({
+        {"fire = ParticleSystem.New(SceneObject.New('fire')); fire:Simulate(1 / 0); return fire.particleCount", "1000"},
+        {"fire:Simulate(1e30); return fire.particleCount, fire.time", "1000, 0"},
+        {"fire:Clear(); fire.emissionRate = 1e30; return fire.particleCount", "0"},
+    });
+    Frames::Step();
+    ExpectResults({
+        {"fire.particleCount", "1000"},
+        {"fire:Stop(); fire:Clear(); fire.maxParticles = 2 ^ 31 - 1; fire:Emit(1e8); return fire.particleCount",
+         fmt::format("{}", ParticleSystem::MostParticles)},
+    });
+}
+
+TEST_F(RendererSurface, ACameraShakesToAnyNumberOfPointsAndComesToRest) {
+    ExpectResults({
+        {"eye = SceneObject.New('eye'); camera = Camera.New(eye); camera.isEnabled = false; "
+         "local t = camera:TweenShakePosition(1, Vector3.New(1, 1, 1), 2 ^ 31 - 1, 1); t:GoTo(0.5); "
+         "local moved = eye.transform.localPosition ~= Vector3.Zero; t:Complete(); "
+         "return moved, Round(eye.transform.localPosition)",
+         "true, 0 0 0"},
+    });
 }
 
 TEST_F(RendererSurface, RigidBodiesTweenThemselvesAndTakeForcesAtPoints) {

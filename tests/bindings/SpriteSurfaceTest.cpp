@@ -108,5 +108,17 @@ TEST_F(SpriteSurface, AnInputFieldTakesTagsAndAClipIsPlayedFromScripts) {
     });
 }
 
+TEST_F(SpriteSurface, AClipJumpsToFramesAtTheEndsOfTheIntegersAndShowsNoPicture) {
+    lua->Run("clip = Add(root, UiImage, MovieClip); clip.spriteAsset = sheet; clip:Play()");
+    Frames::Step();
+    ExpectResults({
+        {"clip:GotoAndStop(-2 ^ 31); return clip.currentFrame, clip.graphic.sprite", "-2147483648, nil"},
+        {"clip:GotoAndPlay(-2 ^ 31); return clip.isPlaying, clip.graphic.sprite", "true, nil"},
+        {"clip:GotoAndPlay(2 ^ 31 - 1); return clip.isPlaying, clip.graphic.sprite", "true, nil"},
+    });
+    Frames::Step(3);
+    ExpectResults({{"clip.isPlaying, clip.graphic.sprite ~= nil", "true, true"}});
+}
+
 }  // namespace
 }  // namespace Bindings

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,8 +40,12 @@ Halvane.Utils.WriteAllBytes        writes a file
 ///   destroyed objects; then, for each variable of its objects, and each of its class-wide ones, that holds an object,
 ///   an event, a delegate or a list, sets it to nil, and to an object that is then destroyed, and sets all of them to
 ///   nil at once, and each time calls every function that takes such an object, its own members among them, and reads
-///   and writes back its variables. The empty path does so for the classes that scripts meet only through objects;
-/// - "modules": tries what the modules hold of their own with junk;
+///   and writes back its variables. Then it calls every form of every function with all its parameters, giving each
+///   number and each text in turn the extremes while the others stay plain, sets each variable that holds a number or
+///   a text to each extreme, and all that hold numbers at once, calling every method on such an object; a frame runs
+///   over each of these. The empty path does so for the classes that scripts meet only through objects;
+/// - "modules": tries what the modules hold of their own with junk, and with extremes;
+/// - "resume": goes on with a walk that waited for a frame, and gives whether it waits for another;
 /// - "clean": destroys what the last walk made, once frames have run over it;
 /// - "finish": gives what escaped as something other than a result or a script error, a line each.
 constexpr std::string_view Walk = R"lua(
@@ -52,7 +58,7 @@ local Roots = {"Tweening", "Engine", "Tovarin", "System", "Halvane"}
 local Text = "127.0.0.1"
 local Empty = function() end
 
-Walked = {calls = 0, reached = 0, changed = 0, classes = 0, tableless = 0}
+Walked = {calls = 0, reached = 0, changed = 0, classes = 0, tableless = 0, extremes = 0}
 local failures = {}
 
 local function fail(where, what) failures[#failures + 1] = where .. ": " .. what end
@@ -108,7 +114,7 @@ local function destroy(value)
 end
 
 -- The classes, in the order they were bound.
-local classes, byId, byName, byType, classTables = {}, {}, {}, {}, {}
+local classes, byId, byName, byPath, byType, classTables = {}, {}, {}, {}, {}, {}
 do
     local class
     for line in listing:gmatch("[^\n]+") do
@@ -118,12 +124,16 @@ do
             class = {id = fields[2], path = fields[3], name = fields[4], baseId = fields[5], members = {}, names = {}}
             classes[#classes + 1], byId[class.id], byName[class.name] = class, class, class
             if fields[6] ~= "" then byType[fields[6]] = class end
-        else
-            class.members[fields[2]] = {kind = fields[3], isWritable = fields[4] == "w"}
+        elseif fields[1] == "m" then
+            class.members[fields[2]] = {kind = fields[3], isWritable = fields[4] == "w", forms = {}}
             class.names[#class.names + 1] = fields[2]
+        else
+            local forms = class.members[class.names[#class.names]].forms
+            forms[#forms + 1] = {isMethod = fields[2] == "m", types = {unpack(fields, 3)}}
         end
     end
     for _, each in ipairs(classes) do
+        if each.path ~= "" then byPath[each.path] = each end
         each.base = byId[each.baseId]
         each.table = each.path ~= "" and lookUp(each.path) or nil
         each.isEnum = each.members.IntToEnum ~= nil
@@ -364,8 +374,8 @@ local function search(where, f, receiver)
     return "stuck", {}, 0
 end
 
--- What each function takes, and every place where one takes an object.
-local signatures, takers = {}, {}
+-- What each function takes, and every place where one takes an object; and those of the modules' own functions.
+local signatures, takers, moduleSignatures = {}, {}, {}
 
 local function learn(class, name, f)
     local where = label(class) .. "." .. name
@@ -391,6 +401,7 @@ local function learn(class, name, f)
     end
     local signature = {where = where, f = f, spec = spec, count = count}
     signatures[#signatures + 1] = signature
+    if class.isModule then moduleSignatures[#moduleSignatures + 1] = signature end
     for place = 1, count do
         local taken = spec[place]
         local takenClass = taken and taken.name and byName[taken.name]
@@ -427,7 +438,7 @@ local function learnModules()
         for _, name in ipairs(names) do
             local value = module[name]
             if type(value) == "function" and not classTables[module] and not skipped[path .. "." .. name] then
-                learn({path = path, names = {}, members = {}}, name, value)
+                learn({path = path, names = {}, members = {}, isModule = true}, name, value)
             elseif type(value) == "table" then
                 visit(path .. "." .. name, value)
             end
@@ -707,6 +718,201 @@ local function walkModules()
     for _, root in ipairs(Roots) do walkModule(root, _G[root]) end
 end
 
+-- The walk runs as a coroutine, and each time it yields a frame runs over what it has set up.
+local function nextFrame() coroutine.yield() end
+
+-- The numbers and texts that a number or a text is swapped for: what does not convert to an integer, what is beyond
+-- one of 32 bits or exactly a double, a size that would take all memory, and texts that are unknown, empty, long or
+-- not UTF-8.
+local Numbers = {0 / 0, 1 / 0, -1 / 0, 2 ^ 31, -2 ^ 31, 2 ^ 31 - 1, 2 ^ 53, 1e308, -1e308, 0}
+local Texts = {"no-such-key", "", ("long text "):rep(6554), "\255\254", "\226\130"}
+
+-- The values that are made of numbers, and how many each takes.
+local Boxes = {["Engine.Vector2"] = 2, ["Engine.Vector3"] = 3, ["Engine.Vector4"] = 4, ["Engine.Rotation"] = 4,
+               ["Engine.Color"] = 4, ["Engine.Rect"] = 4}
+local boxesByMetatable
+
+-- The class of a value made of numbers, told by its metatable, since not all of them tell their type; and its width.
+local function boxClassOf(value)
+    if not boxesByMetatable then
+        boxesByMetatable = {}
+        for path, width in pairs(Boxes) do
+            local t = lookUp(path)
+            local ok, sample = pcall(t and t.New or error, unpack({0, 0, 0, 0}, 1, width))
+            if ok and sample ~= nil then boxesByMetatable[getmetatable(sample)] = {table = t, width = width} end
+        end
+    end
+    return type(value) == "userdata" and boxesByMetatable[getmetatable(value)]
+end
+
+-- What a value is swapped for: for a number, or a value made of them, the extremes in the order of `Numbers`; for a
+-- text, the odd texts; nil for anything else. A value made of numbers is made anew each time, since a call may change
+-- it in place.
+local function extremesOf(value)
+    if type(value) == "number" then return Numbers end
+    if type(value) == "string" then return Texts end
+    local box = boxClassOf(value)
+    if not box then return nil end
+    local boxes = {}
+    for index, number in ipairs(Numbers) do
+        boxes[index] = box.table.New(unpack({number, number, number, number}, 1, box.width))
+    end
+    return boxes
+end
+
+-- Calls `f` with the plain values of `spec`, and then with each extreme in turn in each place that takes a number or a
+-- text, the others staying plain.
+local function callWithExtremes(where, f, spec, count, fixed)
+    call(where, f, spec, count, fixed)
+    local plain = materialize(spec, count, fixed)
+    for place = 1, count do
+        for _, extreme in ipairs(extremesOf(plain[place]) or {}) do
+            local arguments = {[place] = extreme}
+            for key, value in pairs(fixed or {}) do arguments[key] = arguments[key] or value end
+            call(where .. " #" .. place, f, spec, count, arguments)
+            Walked.extremes = Walked.extremes + 1
+        end
+    end
+end
+
+local function lookUpFunction(path)
+    local holder, name = path:match("^(.*)%.([^.]+)$")
+    local found = holder and lookUp(holder)
+    local value = found and member(found, name)
+    return type(value) == "function" and value or nil
+end
+
+local Described = {number = 1, integer = 1, int64 = 1, any = 1, string = Text, bytes = Text, boolean = true,
+                   table = {}}
+Described["function"] = Empty
+
+-- A plain value of a type as the reference names it.
+local function specFor(described)
+    if Described[described] ~= nil then return {literal = Described[described]} end
+    if described == "ignored" then return nil end
+    if described == "type" then return {literal = Engine.Transform} end
+    if described:find("^array of ") then return {literal = {}} end
+    local repeated = described:match("^(.*)%.%.%.$")
+    if repeated then return specFor(repeated) end
+    local class = byPath[described] or byName[described]
+    if class then return {name = class.name} end
+    -- A delegate type, by the name of its constructor, or else by its signature.
+    local constructor = lookUpFunction(described)
+    local ok, delegate = pcall(constructor or error, Empty)
+    return {literal = ok and delegate or Empty}
+end
+
+-- Every form of every function of the class, each with all its parameters and with extremes. Given `receiver`, only
+-- the methods, called on what it gives.
+local function callEveryForm(class, holder, receiver)
+    for _, name in ipairs(class.names) do
+        local variable = class.members[name]
+        local f = variable.kind == "f" and not isSkipped(class, name) and member(holder, name)
+        for _, form in ipairs(type(f) == "function" and variable.forms or {}) do
+            local spec = {}
+            for place, described in ipairs(form.types) do spec[place] = specFor(described) end
+            local where = label(class) .. "." .. name .. "(" .. table.concat(form.types, ", ") .. ")"
+            if not receiver then
+                callWithExtremes(where, f, spec, #form.types)
+            elseif form.isMethod then
+                local object = receiver()
+                if object == nil then return end
+                callWithExtremes(where, f, spec, #form.types, {object})
+            end
+        end
+    end
+end
+
+-- The writable variables of the object that hold a number, a value made of numbers, or a text.
+local function plainVariablesOf(class, object)
+    local found = {}
+    eachVisible(class, function(name, variable)
+        if variable.kind ~= "v" or not variable.isWritable or isSkipped(class, name) then return end
+        local earlier = member(object, name)
+        if extremesOf(earlier) then found[#found + 1] = {name = name, earlier = earlier} end
+    end)
+    return found
+end
+
+local function setTo(where, holder, name, value)
+    try(where .. "." .. name .. " = " .. tostring(value):sub(1, 16), function() holder[name] = value end)
+end
+
+-- Each writable variable that holds a number, a value made of numbers or a text, set to each extreme on an object of
+-- its own, which a frame then runs over; then all that hold numbers at once to each number, and every variable read
+-- and every method called with extremes on such an object. A single instance, and the class's own variables, are set
+-- back after their frame.
+local function walkExtremeVariablesOf(class)
+    for _, name in ipairs(class.names) do
+        local variable = class.members[name]
+        local earlier = variable.kind == "s" and variable.isWritable and not isSkipped(class, name) and
+                            member(class.table, name)
+        for _, extreme in ipairs(extremesOf(earlier) or {}) do
+            setTo(label(class), class.table, name, extreme)
+            nextFrame()
+            pcall(function() class.table[name] = earlier end)
+        end
+    end
+    local sample = not class.isEnum and make(class)
+    if not sample then return end
+    local variables = plainVariablesOf(class, sample)
+    if #variables == 0 then return end
+    local single = class.how == "instance"
+    local function restore()
+        if single then
+            for _, variable in ipairs(variables) do pcall(function() sample[variable.name] = variable.earlier end) end
+        end
+    end
+    for _, variable in ipairs(variables) do
+        for _, extreme in ipairs(extremesOf(variable.earlier)) do
+            local object = make(class)
+            if object ~= nil then setTo(label(class), object, variable.name, extreme) end
+            if single then
+                nextFrame()
+                restore()
+            end
+        end
+    end
+    nextFrame()
+    for index in ipairs(Numbers) do
+        local object
+        -- A call may destroy it.
+        local function receiver()
+            if object ~= nil and IsAlive(object) then return object end
+            object = make(class)
+            for _, variable in ipairs(object ~= nil and variables or {}) do
+                if type(variable.earlier) ~= "string" then
+                    setTo(label(class), object, variable.name, extremesOf(variable.earlier)[index])
+                end
+            end
+            return object
+        end
+        if receiver() == nil then return end
+        eachVisible(class, function(name, variable)
+            if variable.kind == "v" and not isSkipped(class, name) then
+                try(label(class) .. "." .. name, function() return receiver()[name] end)
+            end
+        end)
+        callEveryForm(class, class.table or object, receiver)
+        nextFrame()
+        restore()
+    end
+end
+
+-- The modules' own functions with extremes.
+local function walkModuleExtremes()
+    for _, signature in ipairs(moduleSignatures) do
+        callWithExtremes(signature.where, signature.f, signature.spec, signature.count)
+    end
+end
+
+-- Every form of the class's functions with extremes, and its variables.
+local function walkExtremesOf(class)
+    local holder = class.table or make(class)
+    if holder ~= nil then callEveryForm(class, holder) end
+    walkExtremeVariablesOf(class)
+end
+
 -- The class at the path, or else every class without a table that scripts can come by.
 local function walk(path)
     for _, class in ipairs(classes) do
@@ -714,26 +920,44 @@ local function walk(path)
             walkWithJunk(class)
             walkStaticsOf(class)
             if not class.isEnum then walkVariablesOf(class) end
+            walkExtremesOf(class)
             Walked.classes = Walked.classes + 1
         elseif path == "" and not class.table and make(class) ~= nil then
             walkWithJunk(class)
             walkVariablesOf(class)
+            walkExtremesOf(class)
             Walked.tableless = Walked.tableless + 1
         end
     end
 end
 
+-- Gives whether the walk waits for a frame.
+local running
+local function resume(...)
+    local ok, message = coroutine.resume(running, ...)
+    if not ok then fail("the walk", tostring(message)) end
+    return coroutine.status(running) == "suspended"
+end
+
 return function(step, argument)
     if step == "prepare" then return prepare() end
-    if step == "walk" then return walk(argument) end
-    if step == "modules" then return walkModules() end
+    if step == "walk" or step == "modules" then
+        running = coroutine.create(step == "walk" and walk or function()
+            walkModules()
+            walkModuleExtremes()
+        end)
+        return resume(argument)
+    end
+    if step == "resume" then return resume() end
     if step == "clean" then return clean() end
     return table.concat(failures, "\n")
 end
 )lua";
 
 /// "c|id|path|name|base id|type" a line for every class, each followed by "m|member|kind|w" a line for its members,
-/// with kinds f(unction), v(ariable) and s(tatic variable), and "w" for one that scripts may write.
+/// with kinds f(unction), v(ariable) and s(tatic variable), and "w" for one that scripts may write. A function's line
+/// is followed by "o|m|type|..." a line for each of its forms, with "m" for a method, "s" otherwise, and the types of
+/// all its parameters as the reference names them, the object of a method first.
 std::string ListClasses(const LuaState& lua) {
     std::map<const BoundClass*, int> ids;
     for (const BoundClass& bound : lua.GetClasses().GetAll()) ids.emplace(&bound, static_cast<int>(ids.size()));
@@ -748,6 +972,12 @@ std::string ListClasses(const LuaState& lua) {
                               : member.GetKind() == BoundMember::Kind::Variable ? 'v'
                                                                                 : 's';
             listing += fmt::format("m|{}|{}|{}\n", name, kind, member.IsWritable() ? "w" : "");
+            for (const BoundMember::Overload& overload : member.GetOverloads()) {
+                listing += overload.form.isMethod ? "o|m" : "o|s";
+                for (const Describer& parameter : overload.form.parameters)
+                    listing += "|" + parameter(lua.GetClasses());
+                listing += "\n";
+            }
         }
     }
     return listing;
@@ -764,9 +994,28 @@ std::string ModuleOf(const std::string& path) {
     return found;
 }
 
+/// What the walk may take beyond what the process holds when it starts: it takes a few hundred MB.
+constexpr rlim_t MoreMemory = rlim_t{4} << 30;
+
+/// Makes an allocation without bound fail the call that makes it, or the test, and not the machine. AddressSanitizer
+/// has a limit of its own for that, which the test preset sets; the thread sanitizer has none, and reserves much
+/// address space, so the limit is on the memory that a process writes to, beyond what it holds already.
+void LimitMemory() {
+#if !defined(__SANITIZE_ADDRESS__)
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmData:")) continue;
+        const rlim_t most = std::stoull(line.substr(line.find(':') + 1)) * 1024 + MoreMemory;
+        const rlimit limit{most, most};
+        setrlimit(RLIMIT_DATA, &limit);
+    }
+#endif
+}
+
 class SurfaceWalk : public Testing::BoundLuaTest, public testing::WithParamInterface<std::string> {
 protected:
     SurfaceWalk() {
+        LimitMemory();
         Application::SetPersistentFolder(folder.GetPath());
         std::filesystem::current_path(folder.GetPath());
         // The classes that are bound on first use are walked too.
@@ -779,7 +1028,7 @@ protected:
     Testing::LogCapture log;
 };
 
-TEST_P(SurfaceWalk, EveryMemberAnswersJunkAndMissingOrDestroyedObjectsWithAResultOrAScriptError) {
+TEST_P(SurfaceWalk, EveryMemberAnswersJunkExtremesAndMissingOrDestroyedObjectsWithAResultOrAScriptError) {
     const Value skipped = lua->Run(fmt::format(R"lua(
         local skipped = {{}}
         for line in ([[{}]]):gmatch("[^\n]+") do skipped[line:match("%S+")] = true end
@@ -796,12 +1045,16 @@ TEST_P(SurfaceWalk, EveryMemberAnswersJunkAndMissingOrDestroyedObjectsWithAResul
         ++classTables;
         paths.push_back(bound.GetPath());
     }
+    const auto run = [&](const Value& step, const std::string& path) {
+        for (bool waits = walk->Call({step, path}).To<bool>(); waits; waits = walk->Call({"resume"}).To<bool>())
+            Testing::Frames::Step();
+    };
     if (GetParam().empty()) {
-        walk->Call({"modules"});
+        run("modules", "");
         paths.emplace_back();
     }
     for (const std::string& path : paths) {
-        walk->Call({"walk", path});
+        run("walk", path);
         Testing::Frames::Step(2);
         walk->Call({"clean"});
     }
@@ -811,12 +1064,15 @@ TEST_P(SurfaceWalk, EveryMemberAnswersJunkAndMissingOrDestroyedObjectsWithAResul
 
     EXPECT_EQ(walk->Call({"finish"}).ToString(), "");
     const std::string done = lua->Run(
-                                    "return ('%d calls, %d past the checks, %d objects changed, %d without a table'):"
-                                    "format(Walked.calls, Walked.reached, Walked.changed, Walked.tableless)")
+                                    "return ('%d calls, %d past the checks, %d objects changed, %d without a table, %d "
+                                    "with extremes'):format(Walked.calls, Walked.reached, Walked.changed, "
+                                    "Walked.tableless, Walked.extremes)")
                                  .ToString();
     EXPECT_GT(classTables, 10);
     EXPECT_EQ(lua->Run("return Walked.classes").AsNumber(), classTables) << done;
     EXPECT_GT(lua->Run("return Walked.changed").AsNumber(), 0) << done;
+    // The extremes go to the places that the forms' types name, which a change of those names would silence.
+    EXPECT_GT(lua->Run("return Walked.extremes").AsNumber(), 1000) << done;
     // Values that get past the checks come from the errors' words, which a change of them would silence.
     EXPECT_GT(lua->Run("return Walked.reached * 20 - Walked.calls").AsNumber(), 0) << done;
     if (GetParam().empty()) {

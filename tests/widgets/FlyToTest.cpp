@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
@@ -134,6 +136,13 @@ TEST_F(FlyTo, WithoutScatterTheIconsHoldStillWhileTheyComeToTheFlatUi) {
     }
     MothEffect::Create("Art/Coin", "Art/Glow", 0, Size, From, To);
     EXPECT_EQ(Icons().size(), 3u);
+}
+
+TEST_F(FlyTo, ABurstShowsNoMoreThanItsMostIconsHoweverManyItIsAskedFor) {
+    MothEffect::Create("Art/Coin", "", std::numeric_limits<int>::max(), Size, From, To);
+    EXPECT_EQ(Flying().size(), static_cast<std::size_t>(MothEffect::MostIcons));
+    Frames::RunFor(2);
+    EXPECT_TRUE(Flying().empty());
 }
 
 }  // namespace

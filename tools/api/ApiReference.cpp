@@ -45,9 +45,9 @@ Types:
 
 | name | what a script passes, or gets |
 | --- | --- |
-| `number` | a Lua number |
-| `integer` | a Lua number, cut toward zero |
-| `int64` | a Lua number, a `System.Int64` or a string of digits; given back as a number while Lua prints it whole |
+| `number` | a Lua number, NaN and the infinities among them |
+| `integer` | a Lua number, cut toward zero and then to the parameter's width, mostly 32 bits (so 2^31 arrives as -2^31); NaN or an infinity is an argument error |
+| `int64` | a Lua number, cut toward zero (NaN or an infinity is an argument error), a `System.Int64` or a string of digits; given back as a number while Lua prints it whole |
 | `string` | a Lua string; nil stands for "" |
 | `boolean` | `true` or `false`; nil stands for `false` |
 | `bytes` | a Lua string, or a `System.ByteArray`; given back as a `System.ByteArray` |

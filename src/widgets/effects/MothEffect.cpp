@@ -1,5 +1,7 @@
 #include "widgets/effects/MothEffect.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweens/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Sprite.h"
@@ -51,7 +53,7 @@ void MothEffect::Play(const std::string& icon, const std::string& bg, int quanti
     _icon = icon;
     _bg = bg;
     _size = size;
-    _quantity = quantity;
+    _quantity = std::min(quantity, MostIcons);
     _fromPosition = fromPosition;
     _toPosition = toPosition;
     if (_iconSprite) return LoadIcon();

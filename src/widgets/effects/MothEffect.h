@@ -49,6 +49,9 @@ public:
     static inline float minFlyDuration = 0.5f;
     static inline float maxFlyDuration = 1.0f;
 
+    /// The most icons that one burst shows; a larger quantity shows that many, since each is a scene object.
+    static constexpr int MostIcons = 500;
+
     /// Plays a pooled effect. The paths are of sprites; an empty `bg` is none. The positions are world positions.
     static void Create(const std::string& icon, const std::string& bg, int quantity, Vector2 size, Vector3 fromPosition,
                        Vector3 toPosition);

@@ -182,7 +182,8 @@ void ScrollViewFlow::SetUpdateRectItem(int current) {
     current = std::max(current, 0);
     _curScrollPerLineIndex = current;
     const int last = std::min(current, _dataCount - 1);
-    const int first = std::max(0, last - lineCount);
+    // In 64 bits, since a script sets the count; one below 0 keeps no item.
+    const auto first = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{last} - lineCount, 0, last + 1));
     ReclaimOutside(first, last + 1);
     ShowLater(first, last + 1);
 }
@@ -244,7 +245,7 @@ void ScrollViewFlow::ApplyFixItemsPosition() {
                     IsVertical() ? Vector3(slot.x, slot.y - slot.height, 0) : Vector3(slot.x - slot.width, slot.y, 0);
                 item->GetTransform().SetLocalPosition(below);
             }
-        } else if (index >= _dataCount - lineCount) {
+        } else if (index >= std::int64_t{_dataCount} - lineCount) {
             const Vector3 now = item->GetTransform().GetLocalPosition();
             slides = IsVertical() ? now.y < slot.y + 1 : now.x < slot.x + 1;
         }

@@ -65,15 +65,19 @@ void ScrollViewReused::Refresh() {
 }
 
 void ScrollViewReused::Scroll(int step) {
-    ScrollTo((GetCurScrollPerLineIndex(1) + step * scrollStep) * _numPerLine);
+    ScrollTo(FirstOfLineAhead(static_cast<double>(step) * scrollStep));
 }
 
 void ScrollViewReused::ScrollForward() {
-    ScrollTo((GetCurScrollPerLineIndex(1) + scrollStep) * _numPerLine);
+    ScrollTo(FirstOfLineAhead(scrollStep));
 }
 
 void ScrollViewReused::ScrollBackward() {
-    ScrollTo((GetCurScrollPerLineIndex(1) - scrollStep) * _numPerLine);
+    ScrollTo(FirstOfLineAhead(-static_cast<double>(scrollStep)));
+}
+
+int ScrollViewReused::FirstOfLineAhead(double lines) const {
+    return Truncate((GetCurScrollPerLineIndex(1) + lines) * _numPerLine);
 }
 
 void ScrollViewReused::ScrollTo(int index) {
@@ -325,8 +329,8 @@ void ScrollViewReused::SetUpdateRectItem(int line) {
     const int limit = _dataProvider ? _dataProvider->Count() - size : 0;
     const double padLines =
         IsVertical() ? std::floor(Steps(paddingTop, StepY())) : std::ceil(Steps(paddingLeft, StepX()));
-    std::int64_t start = static_cast<std::int64_t>(_numPerLine) * (line - Truncate<std::int64_t>(padLines));
-    start = std::max<std::int64_t>(std::min<std::int64_t>(start, limit), 0);
+    const auto start = std::max<std::int64_t>(
+        std::min<std::int64_t>(Truncate<std::int64_t>(_numPerLine * (line - padLines)), limit), 0);
     const int first = ClampToInt(start), end = ClampToInt(start + size);
     ReclaimOutside(first, end);
     ShowLater(first, end);

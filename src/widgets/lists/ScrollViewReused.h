@@ -152,6 +152,11 @@ private:
     void OnItemUpdate(const Ref<IEvent>& event);
     void ScrollForward();
     void ScrollBackward();
+
+    /// The first record of the line that many lines on from the nearest one; in doubles and then saturated, since a
+    /// script gives both the lines and the step.
+    int FirstOfLineAhead(double lines) const;
+
     void OnValueChanged(Vector2 position);
     void UpdateBtnState();
     float GetNormalizedPosition() const;

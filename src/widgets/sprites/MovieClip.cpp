@@ -1,5 +1,7 @@
 #include "widgets/sprites/MovieClip.h"
 
+#include <limits>
+
 #include "engine/core/FieldList.h"
 #include "engine/scene/MethodList.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -10,6 +12,11 @@ namespace Tovarin::Qor::UI {
 namespace {
 
 const Registration<MovieClip> MovieClipRegistration;
+
+/// The last frame that a number can name stands past every sheet, and has no frame after it.
+int After(int frame) {
+    return frame < std::numeric_limits<int>::max() ? frame + 1 : frame;
+}
 
 int RequireRate(int rate) {
     if (rate <= 0) throw Error("a clip's frame rate must be above 0, not {}", rate);
@@ -31,7 +38,7 @@ void MovieClip::Play(int frameStart, int frameEnd) {
 void MovieClip::GotoAndStop(int frame) {
     Stop();
     _currentFrame = frame;
-    ShowSprite(frame - 1);
+    ShowFrame(frame);
 }
 
 void MovieClip::GotoAndPlay(int frame) {
@@ -77,7 +84,7 @@ void MovieClip::StartPlay(std::optional<int> from) {
     _isPlaying = true;
 
     // Going on from a frame that is shown already, the next tick shows the one after it.
-    if (from) _currentFrame = *from + 1;
+    if (from) _currentFrame = After(*from);
     CallEvery(from ? _interval : 0, _interval, GetTick());
 }
 
@@ -87,9 +94,9 @@ void MovieClip::Stop() {
     _isPlaying = false;
 }
 
-void MovieClip::ShowSprite(int index) {
+void MovieClip::ShowFrame(int frame) {
     if (!Alive(spriteAsset) || !Alive(graphic)) return;
-    graphic->SetSprite(spriteAsset->GetSprite(index));
+    graphic->SetSprite(frame >= 1 ? spriteAsset->GetSprite(frame - 1) : nullptr);
 }
 
 void MovieClip::OnUpdate() {
@@ -102,8 +109,8 @@ void MovieClip::OnUpdate() {
             return;
         }
     }
-    ShowSprite(_currentFrame - 1);
-    ++_currentFrame;
+    ShowFrame(_currentFrame);
+    _currentFrame = After(_currentFrame);
 }
 
 }  // namespace Tovarin::Qor::UI

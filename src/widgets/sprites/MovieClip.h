@@ -60,7 +60,9 @@ private:
     /// Plays from `startFrame`, unless a frame to go on from is given.
     void StartPlay(std::optional<int> from = std::nullopt);
     void Stop();
-    void ShowSprite(int index);
+
+    /// Frame 1 is the sheet's first picture.
+    void ShowFrame(int frame);
     void OnUpdate();
     Action GetTick() { return {this, &MovieClip::OnUpdate}; }
 

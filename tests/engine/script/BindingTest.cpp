@@ -217,7 +217,7 @@ TEST_F(Binding, CarriesEveryKindOfValue) {
             "Maybe", [](std::optional<std::string> text) { return text; }, Names("text"));
     lua->Run("function Keep(value) dog.toy = value; return dog.toy end; V, R = Engine.Vector3, Engine.Rotation");
     ExpectResults({
-        {"Lib.Byte(300), Lib.Byte(-1.5), Lib.Byte(0/0)", "44, 255, 0"},
+        {"Lib.Byte(300), Lib.Byte(-1.5)", "44, 255"},
         {"Lib.Long(1704067200000) == 1704067200000", "true"},
         {"local n = Lib.Long('9007199254740993'); return n + 2, n % 10, -n / 3, '#' .. n, Keep(n) == n, n < n + 1",
          "9007199254740995, 3, -3002399751580331, #9007199254740993, true, true"},
@@ -237,6 +237,23 @@ TEST_F(Binding, CarriesEveryKindOfValue) {
         {"Lib.Bytes('a')[1]", "out of range"},
         {"Lib.Texts({{}})", "string expected"},
         {"Lib.Long('9007199254740993') / 0", "division by zero"},
+    });
+}
+
+// A finite number is cut toward zero and to the width; one without a whole part reaches no C++ integer.
+TEST_F(Binding, CutsAnIntegerParameterToItsWidthAndRefusesANumberThatIsNotFinite) {
+    Library().Function("Int", [](int number) { return number; }).Function("Long", [](std::int64_t number) {
+        return number;
+    });
+    ExpectResults({
+        {"Lib.Int(2 ^ 31), Lib.Int(-2 ^ 31 - 0.5), Lib.Int(2 ^ 32 + 7.9), Lib.Long(-2 ^ 53)",
+         "-2147483648, -2147483648, 7, -9007199254740992"},
+        {"Lib.Int(0 / 0)", "error: bad argument #1: integer expected, got nan"},
+        {"Lib.Int(1 / 0)", "error: bad argument #1: integer expected, got inf"},
+        {"Lib.Long(-1 / 0)", "error: bad argument #1: integer expected, got -inf"},
+        {"Lib.Long('1e999')", "error: bad argument #1: integer expected, got inf"},
+        {"dog.legs = 0 / 0", "error: bad argument #2: integer expected, got nan"},
+        {"Mood.IntToEnum(1 / 0)", "error: bad argument #1: integer expected, got inf"},
     });
 }
 

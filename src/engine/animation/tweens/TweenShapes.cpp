@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -14,6 +16,21 @@ constexpr int SamplesPerSegment = 16;
 
 glm::dvec4 Widen(Vector3 vector) {
     return {vector, 0};
+}
+
+/// Clamped to 0..1; 0 for what is not a number.
+double ClampShare(double share) {
+    return share > 1 ? 1 : share > 0 ? share : 0;
+}
+
+/// A number from -1 to 1 that the seed and the place alone decide, spread evenly.
+float Scattered(std::uint64_t seed, std::uint64_t place) {
+    std::uint64_t bits = seed + place * 0x9E3779B97F4A7C15;
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    bits ^= bits >> 31;
+    constexpr double Unit = 0x1p-53;
+    return static_cast<float>(static_cast<double>(bits >> 11) * Unit * 2 - 1);
 }
 
 }  // namespace
@@ -87,20 +104,21 @@ Tweener::Shape TweenShapes::Punch(Vector3 punch, int vibrato, float elasticity) 
 }
 
 Tweener::Shape TweenShapes::Shake(Vector3 strength, int vibrato, float randomness) {
-    const int count = std::max(vibrato, 1);
-    const float drawn = std::clamp(randomness, 0.0f, 1.0f);
-    // The offsets at the points in turn; the start stands before the first and after the last.
-    std::vector<glm::dvec4> offsets{glm::dvec4()};
-    for (int point = 0; point < count; ++point) {
-        const Vector3 random(Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1));
-        const float side = point % 2 == 0 ? 1.0f : -1.0f;
-        offsets.push_back(Widen(strength * glm::mix(Vector3(side), random, drawn)));
-    }
-    offsets.emplace_back();
-    return [offsets = std::move(offsets)](const glm::dvec4& start, const glm::dvec4&, double progress) {
-        const double place = std::clamp(progress, 0.0, 1.0) * static_cast<double>(offsets.size() - 1);
-        const auto before = std::min(static_cast<size_t>(place), offsets.size() - 2);
-        const glm::dvec4 offset = glm::mix(offsets[before], offsets[before + 1], place - static_cast<double>(before));
+    const std::int64_t count = std::max(vibrato, 1);
+    const float drawn = Clamp01(randomness);
+    const auto seed = static_cast<std::uint64_t>(Random::Integer(0, std::numeric_limits<int>::max()));
+    // The offset at each point in turn; the start stands before the first and after the last.
+    const auto offsetAt = [=](std::int64_t point) {
+        if (point < 1 || point > count) return glm::dvec4();
+        const auto place = static_cast<std::uint64_t>(point) * 3;
+        const Vector3 random(Scattered(seed, place), Scattered(seed, place + 1), Scattered(seed, place + 2));
+        const float side = point % 2 == 1 ? 1.0f : -1.0f;
+        return Widen(strength * glm::mix(Vector3(side), random, drawn));
+    };
+    return [=](const glm::dvec4& start, const glm::dvec4&, double progress) {
+        const double place = ClampShare(progress) * static_cast<double>(count + 1);
+        const auto before = std::min(static_cast<std::int64_t>(place), count);
+        const glm::dvec4 offset = glm::mix(offsetAt(before), offsetAt(before + 1), place - static_cast<double>(before));
         return start + offset * (1 - progress);
     };
 }

@@ -47,7 +47,8 @@ public:
 
     /// Jumps about the start up to `strength` on each axis, to `vibrato` points over the tween, less far as it goes,
     /// and comes to rest at the start. `randomness` from 0 to 1 turns a plain back and forth along `strength` into
-    /// points drawn at random; the game's random numbers draw them, once.
+    /// points at random, which one seed from the game's random numbers decides. A point is worked out when it is
+    /// shown, so that any number of them costs what a few do.
     static Tweener::Shape Shake(Vector3 strength, int vibrato, float randomness);
 
     /// Goes to the end value in `count` hops, each rising `power` above the straight line.

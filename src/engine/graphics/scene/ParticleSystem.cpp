@@ -38,7 +38,7 @@ void ParticleSystem::Play() {
     _isPlaying = true;
     _time = 0;
     _owedBirths = 0;
-    _particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    _particles.reserve(static_cast<std::size_t>(GetCapacity()));
 }
 
 void ParticleSystem::Pause() {
@@ -61,10 +61,11 @@ void ParticleSystem::Emit(int count) {
     const Transform& transform = GetTransform();
     const Vector3 origin = transform.GetPosition();
     const Rotation rotation = transform.GetRotation();
-    for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i)
+    const auto capacity = static_cast<std::size_t>(GetCapacity());
+    for (int i = 0; i < count && _particles.size() < capacity; ++i)
         _particles.push_back({.position = origin + rotation * OnDisc(coneRadius),
                               .velocity = rotation * InCone(coneAngle) * startSpeed,
-                              .lifetime = std::max(startLifetime, 0.0f),
+                              .lifetime = startLifetime > 0 ? startLifetime : 0,
                               .size = startSize,
                               .color = startColor});
 }
@@ -89,8 +90,10 @@ void ParticleSystem::Simulate(float seconds) {
     if (!_isPlaying) return;
     const float emitting = looping ? seconds : std::clamp(duration - _time, 0.0f, seconds);
     _time += seconds;
-    if (looping && _time >= duration) _time = duration > 0 ? std::fmod(_time, duration) : 0;
-    _owedBirths += std::max(emissionRate, 0.0f) * emitting;
+    if (looping && _time >= duration) _time = duration > 0 && std::isfinite(_time) ? std::fmod(_time, duration) : 0;
+    // No more is owed than there is room for, so that a huge rate or step fills the system and the count stays an int.
+    if (emissionRate > 0 && emitting > 0)
+        _owedBirths = std::min(_owedBirths + emissionRate * emitting, static_cast<float>(GetCapacity()));
     const float births = std::floor(_owedBirths);
     _owedBirths -= births;
     Emit(static_cast<int>(births));
@@ -131,6 +134,10 @@ void ParticleSystem::ListMethods(MethodList& methods) {
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
     if (playOnAwake && !_isPlaying) Play();
+}
+
+int ParticleSystem::GetCapacity() const {
+    return std::clamp(maxParticles, 0, MostParticles);
 }
 
 void ParticleSystem::OnFrame() {

@@ -43,7 +43,11 @@ public:
 
     /// Times game time: 2 runs the particles twice as fast.
     float simulationSpeed = 1;
+
+    /// The most that live at once. More than `MostParticles` counts as that many, so that one system cannot take the
+    /// memory of all.
     int maxParticles = 1000;
+    static constexpr int MostParticles = 100'000;
 
     /// Alpha falls to 0 over a particle's life.
     bool fadesOut = true;
@@ -86,6 +90,9 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+
+    /// `maxParticles` within 0 and `MostParticles`.
+    int GetCapacity() const;
 
     std::vector<Particle> _particles;
     float _time = 0;

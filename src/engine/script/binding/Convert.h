@@ -108,7 +108,7 @@ struct Convert<T> : TestKind<LuaStack::Kind::Number> {
     static void Push(LuaStack& stack, T number) { stack.PushNumber(number); }
 };
 
-/// Toward zero, then cut to the width.
+/// Toward zero, then cut to the width. A number that is not finite is an argument error.
 template <std::integral T>
 struct Convert<T> {
     static constexpr bool IsWide = sizeof(T) == sizeof(std::int64_t);
@@ -120,7 +120,7 @@ struct Convert<T> {
                (IsWide && ConvertBoxed<std::int64_t>::Test(stack, index));
     }
     static T Read(LuaStack& stack, int index) {
-        return static_cast<T>(IsWide ? stack.ReadInt64(index) : Truncate<std::int64_t>(stack.ReadNumber(index)));
+        return static_cast<T>(IsWide ? stack.ReadInt64(index) : stack.ReadInteger(index));
     }
     static void Push(LuaStack& stack, T number) {
         IsWide ? stack.PushInt64(static_cast<std::int64_t>(number)) : stack.PushNumber(static_cast<double>(number));

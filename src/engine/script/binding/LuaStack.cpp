@@ -1,6 +1,7 @@
 #include "engine/script/binding/LuaStack.h"
 
 #include <charconv>
+#include <cmath>
 #include <lua.hpp>
 
 #include "engine/core/Error.h"
@@ -94,7 +95,14 @@ std::int64_t LuaStack::ReadInt64(int index) const {
         if (const auto whole = ParseWhole<std::uint64_t>(ReadText(index))) return *whole;
     }
     if (const auto* large = FindBoxed<std::int64_t>(*this, index)) return *large;
-    return Truncate<std::int64_t>(ReadNumber(index));
+    return ReadInteger(index);
+}
+
+std::int64_t LuaStack::ReadInteger(int index) const {
+    const double number = ReadNumber(index);
+    if (std::isnan(number)) Throw(index, "integer", "nan");
+    if (std::isinf(number)) Throw(index, "integer", number > 0 ? "inf" : "-inf");
+    return Truncate<std::int64_t>(number);
 }
 
 std::string_view LuaStack::ReadText(int index) const {
@@ -240,10 +248,13 @@ void LuaStack::Call(int argumentCount) {
 }
 
 void LuaStack::ThrowExpected(int index, std::string_view expected) const {
+    Throw(index, expected, Describe(index));
+}
+
+void LuaStack::Throw(int index, std::string_view expected, std::string_view got) const {
     const std::string place = index > 0 ? fmt::format("argument #{}", index) : "value";
     const std::string& lastCall = LuaState::GetLastCallName();
-    throw Error("bad {}: {} expected, got {}{}{}", place, expected, Describe(index), lastCall.empty() ? "" : " @ ",
-                lastCall);
+    throw Error("bad {}: {} expected, got {}{}{}", place, expected, got, lastCall.empty() ? "" : " @ ", lastCall);
 }
 
 int LuaStack::Raise() {

@@ -49,6 +49,12 @@ public:
 
     /// Also from a text that spells a number, and from a 64-bit integer.
     double ReadNumber(int index) const;
+
+    /// Toward zero, and the nearest limit beyond the range. A number that is not finite has no whole part to give, and
+    /// is an argument error.
+    std::int64_t ReadInteger(int index) const;
+
+    /// As `ReadInteger`, and exact from a text of digits or a 64-bit integer.
     std::int64_t ReadInt64(int index) const;
 
     /// A number is spelt out and nil is empty. Valid as long as the value stays on the stack, as are the bytes.
@@ -112,6 +118,7 @@ public:
 private:
     int Raise();
     std::string Describe(int index) const;
+    [[noreturn]] void Throw(int index, std::string_view expected, std::string_view got) const;
 
     lua_State* _handle;
     Object* _receiver = nullptr;  // Between the two, which GCC would otherwise store as one, and slowly.
