@@ -242,9 +242,11 @@ TEST_F(Binding, CarriesEveryKindOfValue) {
 
 // A finite number is cut toward zero and to the width; one without a whole part reaches no C++ integer.
 TEST_F(Binding, CutsAnIntegerParameterToItsWidthAndRefusesANumberThatIsNotFinite) {
-    Library().Function("Int", [](int number) { return number; }).Function("Long", [](std::int64_t number) {
-        return number;
-    });
+    Library()
+        .Function(
+            "Int", [](int number) { return number; }, Names("number"))
+        .Function(
+            "Long", [](std::int64_t number) { return number; }, Names("number"));
     ExpectResults({
         {"Lib.Int(2 ^ 31), Lib.Int(-2 ^ 31 - 0.5), Lib.Int(2 ^ 32 + 7.9), Lib.Long(-2 ^ 53)",
          "-2147483648, -2147483648, 7, -9007199254740992"},
